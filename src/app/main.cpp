@@ -1,0 +1,37 @@
+// Wires the Qt backend to Form1 and runs the event loop.
+
+#include "platform/event_delivery.h"
+#include "platform/menus.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/qt_user32.h"
+#include "shell/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillet"));
+
+    platform::qt::QtApplication app;
+    platform::qt::QtMessageBox messageBox(nullptr);
+    platform::EventDelivery delivery(app, messageBox);
+    platform::qt::QtMainWindow window(delivery);
+    platform::qt::QtMessageBox windowMessageBox(&window);
+    platform::qt::QtSettingsStore settings;
+    platform::qt::QtUser32 user32(window);
+
+    Form1 form({app, window, window.text1(), window, windowMessageBox, settings, user32});
+    window.buildMenuBar(form.menuDesign());
+    window.setResizeHandler([&form] { form.Form_Resize(); });
+
+    // A notes file that exists but cannot be read ends the program after its message, so that
+    // nothing can later be saved over it.
+    if (!delivery.deliver([&form] { form.Form_Load(); }) || app.ended())
+        return app.ended() ? 0 : 1;
+    window.show();
+    return QApplication::exec();
+}

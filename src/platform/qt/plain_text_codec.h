@@ -1,0 +1,16 @@
+#pragma once
+// Moves CR LF separated text into a text document and back without changing a character.
+// A document turns CR LF, LF, a lone CR, U+2029 and the frame marks U+FDD0 and U+FDD1 into block
+// breaks. Of these only CR LF and LF are line breaks here; the others stand in the document as a
+// visible placeholder carrying the original character in its format, and come back as they were.
+
+#include <QString>
+#include <QTextDocument>
+
+namespace platform::qt {
+
+void setDocumentPlainText(QTextDocument& document, const QString& text);
+
+QString plainTextFromDocument(const QTextDocument& document);
+
+} // namespace platform::qt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/application.h"
+#include "platform/qt/single_instance.h"
+
+namespace platform::qt {
+
+class QtApplication : public platform::Application {
+public:
+    QString programDirectory() const override;
+    bool previousInstance() override;
+    Version version() const override;
+    void endProgram() override;
+    bool ended() const override { return ended_; }
+
+private:
+    SingleInstance instance_;
+    bool ended_ = false;
+};
+
+} // namespace platform::qt

@@ -1,0 +1,22 @@
+#pragma once
+// The one error type of the runtime services. A failing operation throws it with a message that
+// names the file or device and the system's reason; the event delivery shows that message and
+// the program goes on (see event_delivery.h).
+
+#include <QString>
+#include <stdexcept>
+
+namespace platform {
+
+class RuntimeError : public std::runtime_error {
+public:
+    explicit RuntimeError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+} // namespace platform

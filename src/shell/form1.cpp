@@ -1,0 +1,55 @@
+#include "shell/form1.h"
+
+#include "platform/application.h"
+#include "platform/message_box.h"
+#include "platform/text_box.h"
+#include "platform/text_file.h"
+#include "platform/window.h"
+
+Form1::Form1(const platform::Runtime& runtime) : rt_(runtime) {}
+
+void Form1::Form_Load()
+{
+    TempFile_ = platform::pathInDirectory(rt_.app.programDirectory(), QStringLiteral("$quillet.tmp"));
+    CrLf_ = QStringLiteral("\r\n");
+    if (rt_.app.previousInstance()) {
+        rt_.messageBox.show(QStringLiteral("Error:  Quillet is already running"),
+                            QStringLiteral("Silly"));
+        rt_.app.endProgram();
+        return;
+    }
+    rt_.text1.setText(QString());
+    markOptionDefaults();
+    if (!notesFileExists())
+        return;
+    ReadNotesFile();
+    LoadSettings();
+}
+
+void Form1::markOptionDefaults()
+{
+    CheckLinesMenu();
+    CheckWrapMenu();
+}
+
+void Form1::Form_Resize()
+{
+    const float height = rt_.window.height();
+    if (height > 720.0f)
+        rt_.text1.setHeight(height - 720.0f);
+    const float width = rt_.window.width();
+    if (width > 150.0f)
+        rt_.text1.setWidth(width - 150.0f);
+}
+
+void Form1::mnuQuit_Click()
+{
+    rt_.app.endProgram();
+}
+
+void Form1::mnuExitAndSave_Click()
+{
+    SaveSettings();
+    WriteNotesFile();
+    rt_.app.endProgram();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Form1, the program's one window, as its logic sees it: the form-level state and every event
+// handler and procedure, grouped by the subsystem whose folder defines them. It reaches the
+// desktop only through the runtime services it is given; the Qt backend draws it and delivers
+// its events.
+
+#include "platform/runtime.h"
+#include "platform/text_codec.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+struct MenuEntry;
+}
+
+class Form1 {
+public:
+    explicit Form1(const platform::Runtime& runtime);
+
+    // shell/: start-up, the resize rule, the ways to end, the menu design.
+    void Form_Load();
+    void Form_Resize();
+    void mnuQuit_Click();
+    void mnuExitAndSave_Click();
+    std::vector<platform::MenuEntry> menuDesign();
+
+    // notes/: the notes file.
+    void mnuSave_Click();
+    void mnuRevert_Click();
+
+    // Form-level state, read by tests and by the commands of other subsystems.
+    const QString& TempFile() const { return TempFile_; }
+    const QString& CrLf() const { return CrLf_; }
+    const QString& StayOnTopState() const { return StayOnTopState_; }
+    std::int16_t LinesPerPage() const { return LinesPerPage_; }
+    std::int16_t WordWrapPos() const { return WordWrapPos_; }
+
+private:
+    // shell/
+    void markOptionDefaults();
+
+    // notes/
+    QString notesFilePath() const;
+    bool notesFileExists() const;
+    void ReadNotesFile();
+    void WriteNotesFile();
+
+    // options/: settings, option state and check marks.
+    void LoadSettings();
+    void SaveSettings();
+    void StayOnTopOn();
+    void StayOnTopOff();
+    void CheckFontSizeMenu();
+    void CheckFontNameMenu();
+    void CheckLinesMenu();
+    void CheckWrapMenu();
+
+    platform::Runtime rt_;
+
+    QString TempFile_;
+    QString CrLf_;
+    // A window without a notes file starts with the values an empty settings store gives, so
+    // that a first printout or Save is sound.
+    QString StayOnTopState_ = QStringLiteral("No");
+    std::int16_t LinesPerPage_ = 60;
+    std::int16_t WordWrapPos_ = 60;
+    // How the notes file was stored, so that a save writes it back the same way.
+    platform::TextEncoding notesEncoding_ = platform::TextEncoding::Utf8;
+};
