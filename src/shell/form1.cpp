@@ -19,15 +19,21 @@ void Form1::Form_Load()
         return;
     }
     rt_.text1.setText(QString());
-    markOptionDefaults();
-    if (!notesFileExists())
+    if (!notesFileExists()) {
+        applyOptionDefaults();
         return;
+    }
     ReadNotesFile();
     LoadSettings();
 }
 
-void Form1::markOptionDefaults()
+// Without a notes file the settings are not loaded; the options then hold what an empty store
+// would give, so that a first printout or Save is sound. Geometry and font stay as designed.
+void Form1::applyOptionDefaults()
 {
+    StayOnTopState_ = QStringLiteral("No");
+    LinesPerPage_ = 60;
+    WordWrapPos_ = 60;
     CheckLinesMenu();
     CheckWrapMenu();
 }

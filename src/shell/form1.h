@@ -39,7 +39,7 @@ public:
 
 private:
     // shell/
-    void markOptionDefaults();
+    void applyOptionDefaults();
 
     // notes/
     QString notesFilePath() const;
@@ -61,11 +61,9 @@ private:
 
     QString TempFile_;
     QString CrLf_;
-    // A window without a notes file starts with the values an empty settings store gives, so
-    // that a first printout or Save is sound.
-    QString StayOnTopState_ = QStringLiteral("No");
-    std::int16_t LinesPerPage_ = 60;
-    std::int16_t WordWrapPos_ = 60;
+    QString StayOnTopState_;
+    std::int16_t LinesPerPage_ = 0;
+    std::int16_t WordWrapPos_ = 0;
     // How the notes file was stored, so that a save writes it back the same way.
     platform::TextEncoding notesEncoding_ = platform::TextEncoding::Utf8;
 };

@@ -91,4 +91,9 @@ QString plainTextFromDocument(const QTextDocument& document)
     return text;
 }
 
+bool marksKeptCharacter(const QTextCharFormat& format)
+{
+    return format.hasProperty(originalCharacter);
+}
+
 } // namespace platform::qt

@@ -5,6 +5,7 @@
 // visible placeholder carrying the original character in its format, and come back as they were.
 
 #include <QString>
+#include <QTextCharFormat>
 #include <QTextDocument>
 
 namespace platform::qt {
@@ -12,5 +13,8 @@ namespace platform::qt {
 void setDocumentPlainText(QTextDocument& document, const QString& text);
 
 QString plainTextFromDocument(const QTextDocument& document);
+
+// True for the format of a kept character, which text typed after it must not inherit.
+bool marksKeptCharacter(const QTextCharFormat& format);
 
 } // namespace platform::qt

@@ -30,14 +30,16 @@ QtMainWindow::QtMainWindow(platform::EventDelivery& delivery)
     text1_->setHeight(designClientHeight - 30);
     text1_->setWidth(designClientWidth - 30);
     setFocusProxy(text1_);
-    // As designed, the client area below the menu bar is placed; the frame is the window
-    // manager's and comes around it.
+}
+
+// As designed, the client area below the menu bar is placed; the frame is the window manager's and
+// comes around it. The menu bar's height is known once it holds its menus.
+void QtMainWindow::placeAsDesigned()
+{
     const double tpp = perPixel();
-    const int clientLeft = twipsToPixels(designClientLeft, tpp);
-    const int clientTop = twipsToPixels(designClientTop, tpp);
-    const int clientWidth = twipsToPixels(designClientWidth, tpp);
-    setGeometry(clientLeft, clientTop - menuBar()->sizeHint().height(), clientWidth,
-                twipsToPixels(designClientHeight, tpp) + menuBar()->sizeHint().height());
+    const int menuHeight = menuBarHeight();
+    setGeometry(twipsToPixels(designClientLeft, tpp), twipsToPixels(designClientTop, tpp) - menuHeight,
+                twipsToPixels(designClientWidth, tpp), twipsToPixels(designClientHeight, tpp) + menuHeight);
 }
 
 void QtMainWindow::buildMenuBar(const std::vector<platform::MenuEntry>& design)
@@ -75,6 +77,7 @@ void QtMainWindow::buildMenuBar(const std::vector<platform::MenuEntry>& design)
         items_.insert(name, action);
     }
     text1_->setMenuShortcuts(std::move(shortcuts));
+    placeAsDesigned();
 }
 
 double QtMainWindow::perPixel() const

@@ -27,6 +27,7 @@ public:
     explicit QtMainWindow(platform::EventDelivery& delivery);
 
     QtTextBox& text1() { return *text1_; }
+    // Builds the menu bar and places the window as designed.
     void buildMenuBar(const std::vector<platform::MenuEntry>& design);
     void setResizeHandler(std::function<void()> handler) { resizeHandler_ = std::move(handler); }
     QAction* menuItem(const QString& name) const { return items_.value(name); }
@@ -50,6 +51,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeAsDesigned();
     int menuBarHeight() const;
     double perPixel() const;
 

@@ -18,6 +18,10 @@ QtTextBox::QtTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (marksKeptCharacter(currentCharFormat()))
+            setCurrentCharFormat(QTextCharFormat());
+    });
 }
 
 QString QtTextBox::text() const

@@ -1,0 +1,154 @@
+#include "platform/menus.h"
+#include "shell/form1.h"
+#include "support/fakes.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList allSettings = {"WindowLeft", "WindowTop", "WindowHeight", "WindowWidth", "FontSize",
+                                 "Font", "StayOnTop", "LinesPerPage", "WordWrapPos"};
+
+class Form1Test : public ::testing::Test {
+protected:
+    fakes::Desktop desktop;
+    Form1 form{desktop.runtime()};
+};
+
+} // namespace
+
+TEST_F(Form1Test, StartUpSetsTheSpoolPathAndLineBreakAndLoadsNotesThenSettings)
+{
+    desktop.writeNotes("first\r\nsecond\r\n");
+    desktop.storeSetting("WindowTop", "1500");
+    form.Form_Load();
+    EXPECT_EQ(form.TempFile(), QDir::toNativeSeparators(desktop.directory.path() + "/$quillet.tmp"));
+    EXPECT_EQ(form.CrLf(), QStringLiteral("\r\n"));
+    EXPECT_EQ(desktop.text1.text(), QStringLiteral("first\r\nsecond"));
+    EXPECT_EQ(desktop.window.top(), 1500.0f);
+    EXPECT_FALSE(desktop.app.ended());
+}
+
+TEST_F(Form1Test, ASecondCopyShowsItsMessageAndEndsWithoutTouchingNotesOrSettings)
+{
+    desktop.writeNotes("mine\r\n");
+    desktop.app.anotherRunning = true;
+    form.Form_Load();
+    ASSERT_EQ(desktop.messageBox.shown.size(), 1u);
+    EXPECT_EQ(desktop.messageBox.shown[0].text, QStringLiteral("Error:  Quillet is already running"));
+    EXPECT_EQ(desktop.messageBox.shown[0].title, QStringLiteral("Silly"));
+    EXPECT_TRUE(desktop.app.ended());
+    EXPECT_EQ(desktop.text1.assignments, 0);
+    EXPECT_TRUE(desktop.settings.reads.isEmpty());
+    EXPECT_TRUE(desktop.menus.writes.isEmpty());
+    EXPECT_EQ(desktop.notes(), QByteArray("mine\r\n"));
+}
+
+TEST_F(Form1Test, WithoutANotesFileTheWindowKeepsItsDesignAndTheOptionDefaults)
+{
+    desktop.storeSetting("WindowTop", "1500");
+    form.Form_Load();
+    EXPECT_TRUE(desktop.text1.text().isEmpty());
+    EXPECT_TRUE(desktop.settings.reads.isEmpty());
+    EXPECT_EQ(desktop.window.top(), 1125.0f);
+    EXPECT_EQ(desktop.text1.fontName(), QStringLiteral("Design Sans"));
+    EXPECT_EQ(form.LinesPerPage(), 60);
+    EXPECT_EQ(form.WordWrapPos(), 60);
+    EXPECT_EQ(form.StayOnTopState(), QStringLiteral("No"));
+    EXPECT_EQ(desktop.menus.checked, (QSet<QString>{"mnu60lpp", "mnuwrap60"}));
+    EXPECT_TRUE(desktop.user32.calls.empty());
+}
+
+TEST_F(Form1Test, AnEmptyNotesFileStillLoadsTheSettings)
+{
+    desktop.writeNotes("");
+    form.Form_Load();
+    EXPECT_TRUE(desktop.text1.text().isEmpty());
+    EXPECT_EQ(desktop.settings.reads.size(), 9);
+}
+
+TEST_F(Form1Test, ResizeKeepsTheTextBoxInsideByStrictComparisons)
+{
+    const struct {
+        float windowHeight, windowWidth, textHeight, textWidth;
+    } cases[] = {
+        {5055, 3285, 4335, 3135}, {721, 151, 1, 1}, {720, 150, 999, 888}, {100, 3000, 999, 2850},
+        {4000.5f, 150.25f, 3280.5f, 0.25f},
+    };
+    for (const auto& c : cases) {
+        desktop.text1.height_ = 999;
+        desktop.text1.width_ = 888;
+        desktop.window.height_ = c.windowHeight;
+        desktop.window.width_ = c.windowWidth;
+        form.Form_Resize();
+        EXPECT_EQ(desktop.text1.height(), c.textHeight) << c.windowHeight;
+        EXPECT_EQ(desktop.text1.width(), c.textWidth) << c.windowWidth;
+    }
+}
+
+TEST_F(Form1Test, QuitEndsAndWritesNothing)
+{
+    desktop.writeNotes("saved\r\n");
+    form.Form_Load();
+    desktop.text1.setText("edited");
+    form.mnuQuit_Click();
+    EXPECT_TRUE(desktop.app.ended());
+    EXPECT_TRUE(desktop.settings.writes.isEmpty());
+    EXPECT_EQ(desktop.notes(), QByteArray("saved\r\n"));
+}
+
+TEST_F(Form1Test, SaveAndExitWritesSettingsThenNotesThenEnds)
+{
+    desktop.writeNotes("saved\r\n");
+    form.Form_Load();
+    desktop.text1.setText("edited");
+    form.mnuExitAndSave_Click();
+    EXPECT_EQ(desktop.settings.writes, allSettings);
+    EXPECT_EQ(desktop.notes(), QByteArray("edited\r\n"));
+    EXPECT_TRUE(desktop.app.ended());
+}
+
+TEST_F(Form1Test, SaveAndExitThatFailsDoesNotEnd)
+{
+    form.Form_Load();
+    QDir(desktop.directory.path()).mkdir("quillet.txt");
+    EXPECT_ANY_THROW(form.mnuExitAndSave_Click());
+    EXPECT_FALSE(desktop.app.ended());
+    desktop.settings.failWrites = true;
+    EXPECT_ANY_THROW(form.mnuExitAndSave_Click());
+    EXPECT_FALSE(desktop.app.ended());
+}
+
+TEST_F(Form1Test, TheMenuBarIsTheDesignInDisplayOrder)
+{
+    const auto design = form.menuDesign();
+    QStringList rows;
+    for (const platform::MenuEntry& entry : design)
+        rows.append(QStringLiteral("%1|%2|%3|%4").arg(entry.name).arg(entry.depth).arg(entry.caption, entry.shortcut));
+    const QStringList expected = {
+        "mnuFile|0|&File|", "mnuSave|1|&Save text and options|F2", "mnuRevert|1|&Revert to saved text|F4",
+        "mnuQuit|1|&Quit - don't save anything|F9", "fence1|1|-|", "mnuPrint|1|&Print|F7", "fence2|1|-|",
+        "mnuExitAndSave|1|Save text and options then &Exit|F8", "mnuedit|0|&Edit|", "mnucopy|1|Copy|Ctrl+C",
+        "mnucut|1|Cut|Ctrl+X", "mnupaste|1|Paste|Ctrl+V", "mnuDelete|1|Delete|Shift+Del",
+        "mnuoptions|0|&Options|", "mnufont|1|Screen Font|", "mnuSans|2|MS Sans Serif|",
+        "mnucourier|2|Courier|", "mnufontsize|1|Screen &Font size|", "font8|2|8 pt|", "font10|2|10 pt|",
+        "font12|2|12 pt|", "fence4|1|-|", "mnulinesperpage|1|Lines per printed page|", "mnu60lpp|2|60|",
+        "mnu65lpp|2|65|", "mnu70lpp|2|70|", "mnuwordwrappos|1|Wordwrap printed pages at character|",
+        "mnuwrap60|2|60|", "mnuwrap65|2|65|", "mnuwrap70|2|70|", "mnuwrap75|2|75|", "fence5|1|-|",
+        "mnuStayOnTop|1|Stay on top|", "mnuHelp|0|&Help|", "mnuHow2Use|1|&How to use Quillet|F1",
+        "fence3|1|-|", "mnuAbout|1|&About Quillet|F11",
+    };
+    EXPECT_EQ(rows, expected);
+}
+
+TEST_F(Form1Test, MenuCommandsRunTheirHandlers)
+{
+    desktop.writeNotes("saved\r\n");
+    form.Form_Load();
+    for (const platform::MenuEntry& entry : form.menuDesign()) {
+        if (QLatin1String(entry.name) == QLatin1String("mnuQuit"))
+            entry.click();
+    }
+    EXPECT_TRUE(desktop.app.ended());
+}

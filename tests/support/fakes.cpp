@@ -1,0 +1,82 @@
+#include "support/fakes.h"
+
+#include "platform/runtime_error.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace fakes {
+
+void Menus::setChecked(const QString& item, bool on)
+{
+    writes.append(item);
+    if (on)
+        checked.insert(item);
+    else
+        checked.remove(item);
+}
+
+namespace {
+QString storeKey(const QString& application, const QString& section, const QString& key)
+{
+    return application + QLatin1Char('/') + section + QLatin1Char('/') + key;
+}
+} // namespace
+
+QString SettingsStore::read(const QString& application, const QString& section, const QString& key,
+                            const QString& defaultValue) const
+{
+    reads.append(key);
+    return values.value(storeKey(application, section, key), defaultValue);
+}
+
+void SettingsStore::write(const QString& application, const QString& section, const QString& key,
+                          const QString& value)
+{
+    if (failWrites)
+        throw platform::RuntimeError(QStringLiteral("Cannot save the settings: disk full"));
+    writes.append(key);
+    values.insert(storeKey(application, section, key), value);
+}
+
+Desktop::Desktop()
+{
+    app.directory = directory.path();
+}
+
+platform::Runtime Desktop::runtime()
+{
+    return {app, window, text1, menus, messageBox, settings, user32};
+}
+
+QString Desktop::notesPath() const
+{
+    return QDir(directory.path()).filePath(QStringLiteral("quillet.txt"));
+}
+
+void Desktop::writeNotes(const QByteArray& bytes) const
+{
+    QFile file(notesPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write the test's notes file");
+}
+
+QByteArray Desktop::notes() const
+{
+    QFile file(notesPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void Desktop::storeSetting(const QString& key, const QString& value)
+{
+    settings.values.insert(QStringLiteral("Quillet/Screen Layout/") + key, value);
+}
+
+QString Desktop::storedSetting(const QString& key) const
+{
+    return settings.values.value(QStringLiteral("Quillet/Screen Layout/") + key);
+}
+
+} // namespace fakes

@@ -1,0 +1,150 @@
+#pragma once
+// Fakes of the runtime services for logic tests. Each records what the logic asked of it, in
+// order, so a test can check both effects and sequences.
+
+#include "platform/application.h"
+#include "platform/menus.h"
+#include "platform/message_box.h"
+#include "platform/runtime.h"
+#include "platform/settings_store.h"
+#include "platform/text_box.h"
+#include "platform/user32.h"
+#include "platform/window.h"
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
+#include <vector>
+
+namespace fakes {
+
+class Application : public platform::Application {
+public:
+    QString programDirectory() const override { return directory; }
+    bool previousInstance() override { return anotherRunning; }
+    platform::Version version() const override { return {1, 6, 7}; }
+    void endProgram() override { isEnded = true; }
+    bool ended() const override { return isEnded; }
+
+    QString directory;
+    bool anotherRunning = false;
+    bool isEnded = false;
+};
+
+class Window : public platform::Window {
+public:
+    float top() const override { return top_; }
+    float left() const override { return left_; }
+    float height() const override { return height_; }
+    float width() const override { return width_; }
+    void setTop(float twips) override { top_ = twips; }
+    void setLeft(float twips) override { left_ = twips; }
+    void setHeight(float twips) override { height_ = twips; }
+    void setWidth(float twips) override { width_ = twips; }
+    platform::WindowHandle hWnd() const override { return 4242; }
+
+    // As designed: client 3165 x 4365 plus the allowances of the frame and menu bar.
+    float top_ = 1125, left_ = 7965, height_ = 5055, width_ = 3285;
+};
+
+class TextBox : public platform::TextBox {
+public:
+    QString text() const override { return text_; }
+    void setText(const QString& text) override { text_ = text; ++assignments; }
+    QString fontName() const override { return fontName_; }
+    void setFontName(const QString& name) override { fontName_ = name; }
+    // Like a real font, the size in effect may differ from the one set.
+    float fontSize() const override { return reportedSize ? *reportedSize : fontSize_; }
+    void setFontSize(float points) override { fontSize_ = points; }
+    float height() const override { return height_; }
+    float width() const override { return width_; }
+    void setHeight(float twips) override { height_ = twips; }
+    void setWidth(float twips) override { width_ = twips; }
+
+    QString text_;
+    int assignments = 0;
+    QString fontName_ = QStringLiteral("Design Sans");
+    float fontSize_ = 10;
+    std::optional<float> reportedSize;
+    float height_ = 4335, width_ = 3135;
+};
+
+class Menus : public platform::Menus {
+public:
+    void setChecked(const QString& item, bool on) override;
+    bool isChecked(const QString& item) const { return checked.contains(item); }
+
+    QSet<QString> checked;
+    QStringList writes; // item names in the order their marks were written
+};
+
+struct Message {
+    QString text;
+    std::optional<QString> title;
+};
+
+class MessageBox : public platform::MessageBox {
+public:
+    void show(const QString& text, const std::optional<QString>& title) override
+    {
+        shown.push_back({text, title});
+    }
+    std::vector<Message> shown;
+};
+
+class SettingsStore : public platform::SettingsStore {
+public:
+    QString read(const QString& application, const QString& section, const QString& key,
+                 const QString& defaultValue) const override;
+    void write(const QString& application, const QString& section, const QString& key,
+               const QString& value) override;
+
+    // Keys are "application/section/key".
+    QMap<QString, QString> values;
+    mutable QStringList reads;
+    QStringList writes;
+    bool failWrites = false;
+};
+
+struct SetWindowPosCall {
+    platform::WindowHandle hWnd, insertAfter;
+    int x, y, cx, cy;
+    unsigned flags;
+};
+
+class User32 : public platform::User32 {
+public:
+    bool SetWindowPos(platform::WindowHandle hWnd, platform::WindowHandle insertAfter, int x, int y,
+                      int cx, int cy, unsigned flags) override
+    {
+        calls.push_back({hWnd, insertAfter, x, y, cx, cy, flags});
+        return true;
+    }
+    std::vector<SetWindowPosCall> calls;
+};
+
+// All fakes together, with a program directory of the test's own.
+struct Desktop {
+    Desktop();
+
+    platform::Runtime runtime();
+    QString notesPath() const;
+    void writeNotes(const QByteArray& bytes) const;
+    QByteArray notes() const;
+    void storeSetting(const QString& key, const QString& value);
+    QString storedSetting(const QString& key) const;
+
+    QTemporaryDir directory;
+    Application app;
+    Window window;
+    TextBox text1;
+    Menus menus;
+    MessageBox messageBox;
+    SettingsStore settings;
+    User32 user32;
+};
+
+} // namespace fakes
