@@ -3,8 +3,12 @@
 #include "platform/event_delivery.h"
 #include "platform/menus.h"
 #include "platform/qt/qt_application.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_user32.h"
 #include "shell/form1.h"
@@ -23,8 +27,13 @@ int main(int argc, char* argv[])
     platform::qt::QtMessageBox windowMessageBox(&window);
     platform::qt::QtSettingsStore settings;
     platform::qt::QtUser32 user32(window);
+    platform::qt::QtPrinter printer;
+    platform::qt::QtClock clock;
+    platform::qt::QtClipboard clipboard;
+    platform::qt::QtScreen screen;
 
-    Form1 form({app, window, window.text1(), window, windowMessageBox, settings, user32});
+    Form1 form({app, window, window.text1(), window, windowMessageBox, settings, user32, printer, clock,
+                clipboard, screen});
     window.buildMenuBar(form.menuDesign());
     window.setResizeHandler([&form] { form.Form_Resize(); });
 

@@ -10,6 +10,10 @@ class Menus;
 class MessageBox;
 class SettingsStore;
 class User32;
+class Printer;
+class Clock;
+class Clipboard;
+class Screen;
 
 struct Runtime {
     Application& app;
@@ -19,6 +23,10 @@ struct Runtime {
     MessageBox& messageBox;
     SettingsStore& settings;
     User32& user32;
+    Printer& printer;
+    Clock& clock;
+    Clipboard& clipboard;
+    Screen& screen;
 };
 
 } // namespace platform

@@ -2,14 +2,14 @@
 // The notes text box. Its text is CR LF separated as the program sees it, whatever the widget
 // keeps inside. A font read gives the value in effect, which may differ from the one set.
 
+#include "platform/screen.h"
+
 #include <QString>
 
 namespace platform {
 
-class TextBox {
+class TextBox : public Control {
 public:
-    virtual ~TextBox() = default;
-
     virtual QString text() const = 0;
     virtual void setText(const QString& text) = 0;
 

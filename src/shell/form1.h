@@ -30,6 +30,34 @@ public:
     void mnuSave_Click();
     void mnuRevert_Click();
 
+    // options/: the Options menu.
+    void mnuSans_Click();
+    void mnucourier_Click();
+    void font8_Click();
+    void font10_Click();
+    void font12_Click();
+    void mnu60lpp_Click();
+    void mnu65lpp_Click();
+    void mnu70lpp_Click();
+    void mnuwrap60_Click();
+    void mnuwrap65_Click();
+    void mnuwrap70_Click();
+    void mnuwrap75_Click();
+    void mnuStayOnTop_Click();
+
+    // edit/: the clipboard commands.
+    void mnucopy_Click();
+    void mnucut_Click();
+    void mnupaste_Click();
+    void mnuDelete_Click();
+
+    // print/: the print job.
+    void mnuPrint_Click();
+
+    // help/: the usage text and the About box.
+    void mnuHow2Use_Click();
+    void mnuAbout_Click();
+
     // Form-level state, read by tests and by the commands of other subsystems.
     const QString& TempFile() const { return TempFile_; }
     const QString& CrLf() const { return CrLf_; }
@@ -56,6 +84,9 @@ private:
     void CheckFontNameMenu();
     void CheckLinesMenu();
     void CheckWrapMenu();
+
+    // print/
+    void PrintPageHeader();
 
     platform::Runtime rt_;
 

@@ -14,7 +14,7 @@ std::vector<platform::MenuEntry> Form1::menuDesign()
         {"mnuRevert", "&Revert to saved text", "F4", 1, run(&Form1::mnuRevert_Click)},
         {"mnuQuit", "&Quit - don't save anything", "F9", 1, run(&Form1::mnuQuit_Click)},
         {"fence1", "-", "", 1, {}},
-        {"mnuPrint", "&Print", "F7", 1, {}},
+        {"mnuPrint", "&Print", "F7", 1, run(&Form1::mnuPrint_Click)},
         {"fence2", "-", "", 1, {}},
         {"mnuExitAndSave", "Save text and options then &Exit", "F8", 1,
          run(&Form1::mnuExitAndSave_Click)},

@@ -39,6 +39,13 @@ void SettingsStore::write(const QString& application, const QString& section, co
     values.insert(storeKey(application, section, key), value);
 }
 
+platform::Control& Screen::activeControl()
+{
+    if (!focused_)
+        throw platform::RuntimeError(QStringLiteral("No text box has the keyboard focus."));
+    return *focused_;
+}
+
 Desktop::Desktop()
 {
     app.directory = directory.path();
@@ -46,7 +53,7 @@ Desktop::Desktop()
 
 platform::Runtime Desktop::runtime()
 {
-    return {app, window, text1, menus, messageBox, settings, user32};
+    return {app, window, text1, menus, messageBox, settings, user32, printer, clock, clipboard, screen};
 }
 
 QString Desktop::notesPath() const

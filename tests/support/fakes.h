@@ -3,6 +3,8 @@
 // order, so a test can check both effects and sequences.
 
 #include "platform/application.h"
+#include "platform/clipboard.h"
+#include "platform/clock.h"
 #include "platform/menus.h"
 #include "platform/message_box.h"
 #include "platform/runtime.h"
@@ -10,6 +12,7 @@
 #include "platform/text_box.h"
 #include "platform/user32.h"
 #include "platform/window.h"
+#include "support/fake_printer.h"
 
 #include <QMap>
 #include <QSet>
@@ -63,8 +66,21 @@ public:
     float width() const override { return width_; }
     void setHeight(float twips) override { height_ = twips; }
     void setWidth(float twips) override { width_ = twips; }
+    QString selText() const override { return text_.mid(selStart, selLength); }
+    void setSelText(const QString& text) override
+    {
+        text_.replace(selStart, selLength, text);
+        selStart += text.size();
+        selLength = 0;
+    }
+    void select(qsizetype start, qsizetype length)
+    {
+        selStart = start;
+        selLength = length;
+    }
 
     QString text_;
+    qsizetype selStart = 0, selLength = 0;
     int assignments = 0;
     QString fontName_ = QStringLiteral("Design Sans");
     float fontSize_ = 10;
@@ -126,6 +142,46 @@ public:
     std::vector<SetWindowPosCall> calls;
 };
 
+class Clock : public platform::Clock {
+public:
+    QString shortDate() const override { return date; }
+    QString longTime() const override { return time; }
+    QString date = QStringLiteral("21/12/1998");
+    QString time = QStringLiteral("14:05:09");
+};
+
+// Holds plain text or, standing for any other format, a picture.
+class Clipboard : public platform::Clipboard {
+public:
+    void clear() override
+    {
+        text_.clear();
+        hasPicture = false;
+        log.append(QStringLiteral("clear"));
+    }
+    void setText(const QString& text) override
+    {
+        text_ = text;
+        log.append(QStringLiteral("set ") + text);
+    }
+    QString text() const override { return text_; }
+
+    QString text_;
+    bool hasPicture = false;
+    QStringList log;
+};
+
+// The focused control is the text box, unless a test takes the focus away.
+class Screen : public platform::Screen {
+public:
+    explicit Screen(platform::Control& focused) : focused_(&focused) {}
+    platform::Control& activeControl() override;
+    void setFocus(platform::Control* control) { focused_ = control; }
+
+private:
+    platform::Control* focused_;
+};
+
 // All fakes together, with a program directory of the test's own.
 struct Desktop {
     Desktop();
@@ -145,6 +201,10 @@ struct Desktop {
     MessageBox messageBox;
     SettingsStore settings;
     User32 user32;
+    Printer printer;
+    Clock clock;
+    Clipboard clipboard;
+    Screen screen{text1};
 };
 
 } // namespace fakes

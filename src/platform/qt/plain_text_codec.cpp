@@ -1,8 +1,6 @@
 #include "platform/qt/plain_text_codec.h"
 
 #include <QTextBlock>
-#include <QTextCursor>
-#include <QTextFormat>
 
 namespace platform::qt {
 namespace {
@@ -24,6 +22,41 @@ char16_t placeholderFor(char16_t c)
     return c == u'\r' ? carriageReturnSymbol : replacementCharacter;
 }
 
+QList<qsizetype> keptCharacters(const QString& text)
+{
+    QList<qsizetype> kept;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (becomesBlockBreak(text, i))
+            kept.append(i);
+    }
+    return kept;
+}
+
+QString withPlaceholders(QString text, const QList<qsizetype>& kept)
+{
+    for (const qsizetype i : kept)
+        text[i] = QChar(placeholderFor(text[i].unicode()));
+    return text;
+}
+
+// Gives each placeholder inserted at start its original character. Document positions count a
+// CR LF pair as one break.
+void markKept(QTextCursor& cursor, int start, const QString& text, const QList<qsizetype>& kept)
+{
+    qsizetype crlfBefore = 0;
+    qsizetype scanned = 0;
+    for (const qsizetype i : kept) {
+        crlfBefore += QStringView(text).sliced(scanned, i - scanned).count(u"\r\n");
+        scanned = i;
+        const int position = start + int(i - crlfBefore);
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setProperty(originalCharacter, int(text[i].unicode()));
+        cursor.mergeCharFormat(format);
+    }
+}
+
 // The original character behind a placeholder at position, or 0 for an ordinary character.
 char16_t originalAt(const QTextDocument& document, int position)
 {
@@ -36,44 +69,9 @@ char16_t originalAt(const QTextDocument& document, int position)
     return 0;
 }
 
-} // namespace
-
-void setDocumentPlainText(QTextDocument& document, const QString& text)
+// Raw document text from firstPosition on, with block breaks as CR LF and kept characters restored.
+QString plainTextFromRaw(const QTextDocument& document, QString raw, int firstPosition)
 {
-    QList<qsizetype> specials;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (becomesBlockBreak(text, i))
-            specials.append(i);
-    }
-    if (specials.isEmpty()) {
-        document.setPlainText(text);
-        return;
-    }
-    // Positions in the document count a CR LF pair as one break character.
-    QString shown = text;
-    for (const qsizetype i : std::as_const(specials))
-        shown[i] = QChar(placeholderFor(text[i].unicode()));
-    document.setPlainText(shown);
-    document.setUndoRedoEnabled(false);
-    QTextCursor cursor(&document);
-    qsizetype crlfBefore = 0;
-    qsizetype scanned = 0;
-    for (const qsizetype i : std::as_const(specials)) {
-        crlfBefore += QStringView(text).sliced(scanned, i - scanned).count(u"\r\n");
-        scanned = i;
-        const int position = int(i - crlfBefore);
-        cursor.setPosition(position);
-        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
-        QTextCharFormat format;
-        format.setProperty(originalCharacter, int(text[i].unicode()));
-        cursor.mergeCharFormat(format);
-    }
-    document.setUndoRedoEnabled(true);
-}
-
-QString plainTextFromDocument(const QTextDocument& document)
-{
-    QString raw = document.toRawText();
     if (!raw.contains(QChar(carriageReturnSymbol)) && !raw.contains(QChar(replacementCharacter)))
         return raw.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     QString text;
@@ -84,11 +82,49 @@ QString plainTextFromDocument(const QTextDocument& document)
             text += QLatin1String("\r\n");
             continue;
         }
-        const char16_t original =
-            c == carriageReturnSymbol || c == replacementCharacter ? originalAt(document, int(i)) : 0;
+        const bool placeholder = c == carriageReturnSymbol || c == replacementCharacter;
+        const char16_t original = placeholder ? originalAt(document, firstPosition + int(i)) : 0;
         text += QChar(original != 0 && placeholderFor(original) == c ? original : c);
     }
     return text;
+}
+
+} // namespace
+
+void setDocumentPlainText(QTextDocument& document, const QString& text)
+{
+    const QList<qsizetype> kept = keptCharacters(text);
+    if (kept.isEmpty()) {
+        document.setPlainText(text);
+        return;
+    }
+    document.setPlainText(withPlaceholders(text, kept));
+    document.setUndoRedoEnabled(false);
+    QTextCursor cursor(&document);
+    markKept(cursor, 0, text, kept);
+    document.setUndoRedoEnabled(true);
+}
+
+QString plainTextFromDocument(const QTextDocument& document)
+{
+    return plainTextFromRaw(document, document.toRawText(), 0);
+}
+
+void insertPlainText(QTextCursor& cursor, const QString& text)
+{
+    const QList<qsizetype> kept = keptCharacters(text);
+    cursor.beginEditBlock();
+    const int start = cursor.selectionStart();
+    cursor.insertText(withPlaceholders(text, kept), QTextCharFormat());
+    const int end = cursor.position();
+    markKept(cursor, start, text, kept);
+    cursor.setPosition(end);
+    cursor.endEditBlock();
+}
+
+QString selectedPlainText(const QTextCursor& cursor)
+{
+    return plainTextFromRaw(*cursor.document(), cursor.selectedText(), cursor.selectionStart());
 }
 
 bool marksKeptCharacter(const QTextCharFormat& format)

@@ -6,13 +6,17 @@
 
 #include <QString>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace platform::qt {
 
 void setDocumentPlainText(QTextDocument& document, const QString& text);
-
 QString plainTextFromDocument(const QTextDocument& document);
+
+// Replaces the cursor's selection, as one undo step.
+void insertPlainText(QTextCursor& cursor, const QString& text);
+QString selectedPlainText(const QTextCursor& cursor);
 
 // True for the format of a kept character, which text typed after it must not inherit.
 bool marksKeptCharacter(const QTextCharFormat& format);

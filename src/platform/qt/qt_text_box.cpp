@@ -79,6 +79,18 @@ void QtTextBox::setWidth(float twips)
     resize(std::max(0, twipsToPixels(twips, twipsPerPixel(*this))), QWidget::height());
 }
 
+QString QtTextBox::selText() const
+{
+    return selectedPlainText(textCursor());
+}
+
+void QtTextBox::setSelText(const QString& text)
+{
+    QTextCursor cursor = textCursor();
+    platform::qt::insertPlainText(cursor, text);
+    setTextCursor(cursor);
+}
+
 bool QtTextBox::belongsToMenu(const QKeyEvent& key) const
 {
     const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));

@@ -26,6 +26,8 @@ public:
     float width() const override;
     void setHeight(float twips) override;
     void setWidth(float twips) override;
+    QString selText() const override;
+    void setSelText(const QString& text) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -25,7 +25,8 @@ protected:
     platform::EventDelivery delivery{desktop.app, desktop.messageBox};
     QtMainWindow window{delivery};
     platform::qt::QtUser32 user32{window};
-    Form1 form{{desktop.app, window, window.text1(), window, desktop.messageBox, desktop.settings, user32}};
+    Form1 form{{desktop.app, window, window.text1(), window, desktop.messageBox, desktop.settings, user32,
+                desktop.printer, desktop.clock, desktop.clipboard, desktop.screen}};
 };
 
 void rowsOf(const QMenu& menu, int depth, QStringList& rows)

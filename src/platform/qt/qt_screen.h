@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/screen.h"
+
+namespace platform::qt {
+
+// The focused widget of the application, when it is one of the program's controls.
+class QtScreen : public platform::Screen {
+public:
+    platform::Control& activeControl() override;
+};
+
+} // namespace platform::qt

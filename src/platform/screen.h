@@ -1,0 +1,24 @@
+#pragma once
+// The control that has the keyboard focus, reached through its selected text.
+
+#include <QString>
+
+namespace platform {
+
+class Control {
+public:
+    virtual ~Control() = default;
+    // The selected text, CR LF separated; empty when nothing is selected.
+    virtual QString selText() const = 0;
+    // Replaces the selection, or inserts at the caret when nothing is selected.
+    virtual void setSelText(const QString& text) = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    // Throws RuntimeError when no control of the program has the focus.
+    virtual Control& activeControl() = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// A printer that keeps every document as pages of printed lines, each with the font it was
+// printed in.
+
+#include "platform/printer.h"
+
+#include <QString>
+#include <vector>
+
+namespace fakes {
+
+struct PrintedLine {
+    QString text;
+    QString fontName;
+    float fontSize;
+    bool bold;
+};
+
+using PrintedPage = std::vector<PrintedLine>;
+using PrintedDocument = std::vector<PrintedPage>;
+
+class Printer : public platform::Printer {
+public:
+    QString fontName() const override { return fontName_; }
+    void setFontName(const QString& name) override { fontName_ = name; }
+    float fontSize() const override { return fontSize_; }
+    void setFontSize(float points) override { fontSize_ = points; }
+    bool fontBold() const override { return fontBold_; }
+    void setFontBold(bool bold) override { fontBold_ = bold; }
+    int page() const override { return int(current_.size()); }
+
+    void printLine(const QString& text) override
+    {
+        if (current_.empty())
+            current_.emplace_back();
+        current_.back().push_back({text, fontName_, fontSize_, fontBold_});
+    }
+    void newPage() override
+    {
+        if (current_.empty())
+            current_.emplace_back();
+        current_.emplace_back();
+    }
+    void endDoc() override
+    {
+        documents.push_back(std::move(current_));
+        current_.clear();
+    }
+
+    std::vector<PrintedDocument> documents;
+
+private:
+    PrintedDocument current_;
+    QString fontName_ = QStringLiteral("Printer Default");
+    float fontSize_ = 12;
+    bool fontBold_ = false;
+};
+
+} // namespace fakes
