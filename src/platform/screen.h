@@ -1,5 +1,6 @@
 #pragma once
-// The control that has the keyboard focus, reached through its selected text.
+// The screen as the program reaches it: the control that has the keyboard focus, reached through
+// its selected text, and the mouse pointer.
 
 #include <QString>
 
@@ -19,6 +20,8 @@ public:
     virtual ~Screen() = default;
     // Throws RuntimeError when no control of the program has the focus.
     virtual Control& activeControl() = 0;
+    // The busy pointer over the program's windows while a long command runs.
+    virtual void setBusy(bool busy) = 0;
 };
 
 } // namespace platform

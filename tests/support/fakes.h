@@ -177,6 +177,9 @@ public:
     explicit Screen(platform::Control& focused) : focused_(&focused) {}
     platform::Control& activeControl() override;
     void setFocus(platform::Control* control) { focused_ = control; }
+    void setBusy(bool on) override { busy.push_back(on); }
+
+    std::vector<bool> busy; // every change of the pointer, in order
 
 private:
     platform::Control* focused_;

@@ -15,4 +15,15 @@ platform::Control& QtScreen::activeControl()
     return *control;
 }
 
+void QtScreen::setBusy(bool busy)
+{
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 } // namespace platform::qt

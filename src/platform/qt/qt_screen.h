@@ -8,6 +8,10 @@ namespace platform::qt {
 class QtScreen : public platform::Screen {
 public:
     platform::Control& activeControl() override;
+    void setBusy(bool busy) override;
+
+private:
+    bool busy_ = false;
 };
 
 } // namespace platform::qt
