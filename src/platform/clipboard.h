@@ -1,5 +1,6 @@
 #pragma once
-// The system clipboard, in plain text.
+// The system clipboard, in plain text. Line breaks go to it as the platform writes them and come
+// back from it as they are; the text box takes either as a line break.
 
 #include <QString>
 

@@ -1,8 +1,7 @@
 #include "platform/menus.h"
 #include "shell/form1.h"
 
-// The menu bar as designed, in display order. Items whose commands the program does not carry
-// yet have no click handler.
+// The menu bar as designed, in display order, with the command of each item.
 std::vector<platform::MenuEntry> Form1::menuDesign()
 {
     const auto run = [this](void (Form1::*handler)()) {
@@ -19,33 +18,33 @@ std::vector<platform::MenuEntry> Form1::menuDesign()
         {"mnuExitAndSave", "Save text and options then &Exit", "F8", 1,
          run(&Form1::mnuExitAndSave_Click)},
         {"mnuedit", "&Edit", "", 0, {}},
-        {"mnucopy", "Copy", "Ctrl+C", 1, {}},
-        {"mnucut", "Cut", "Ctrl+X", 1, {}},
-        {"mnupaste", "Paste", "Ctrl+V", 1, {}},
-        {"mnuDelete", "Delete", "Shift+Del", 1, {}},
+        {"mnucopy", "Copy", "Ctrl+C", 1, run(&Form1::mnucopy_Click)},
+        {"mnucut", "Cut", "Ctrl+X", 1, run(&Form1::mnucut_Click)},
+        {"mnupaste", "Paste", "Ctrl+V", 1, run(&Form1::mnupaste_Click)},
+        {"mnuDelete", "Delete", "Shift+Del", 1, run(&Form1::mnuDelete_Click)},
         {"mnuoptions", "&Options", "", 0, {}},
         {"mnufont", "Screen Font", "", 1, {}},
-        {"mnuSans", "MS Sans Serif", "", 2, {}},
-        {"mnucourier", "Courier", "", 2, {}},
+        {"mnuSans", "MS Sans Serif", "", 2, run(&Form1::mnuSans_Click)},
+        {"mnucourier", "Courier", "", 2, run(&Form1::mnucourier_Click)},
         {"mnufontsize", "Screen &Font size", "", 1, {}},
-        {"font8", "8 pt", "", 2, {}},
-        {"font10", "10 pt", "", 2, {}},
-        {"font12", "12 pt", "", 2, {}},
+        {"font8", "8 pt", "", 2, run(&Form1::font8_Click)},
+        {"font10", "10 pt", "", 2, run(&Form1::font10_Click)},
+        {"font12", "12 pt", "", 2, run(&Form1::font12_Click)},
         {"fence4", "-", "", 1, {}},
         {"mnulinesperpage", "Lines per printed page", "", 1, {}},
-        {"mnu60lpp", "60", "", 2, {}},
-        {"mnu65lpp", "65", "", 2, {}},
-        {"mnu70lpp", "70", "", 2, {}},
+        {"mnu60lpp", "60", "", 2, run(&Form1::mnu60lpp_Click)},
+        {"mnu65lpp", "65", "", 2, run(&Form1::mnu65lpp_Click)},
+        {"mnu70lpp", "70", "", 2, run(&Form1::mnu70lpp_Click)},
         {"mnuwordwrappos", "Wordwrap printed pages at character", "", 1, {}},
-        {"mnuwrap60", "60", "", 2, {}},
-        {"mnuwrap65", "65", "", 2, {}},
-        {"mnuwrap70", "70", "", 2, {}},
-        {"mnuwrap75", "75", "", 2, {}},
+        {"mnuwrap60", "60", "", 2, run(&Form1::mnuwrap60_Click)},
+        {"mnuwrap65", "65", "", 2, run(&Form1::mnuwrap65_Click)},
+        {"mnuwrap70", "70", "", 2, run(&Form1::mnuwrap70_Click)},
+        {"mnuwrap75", "75", "", 2, run(&Form1::mnuwrap75_Click)},
         {"fence5", "-", "", 1, {}},
-        {"mnuStayOnTop", "Stay on top", "", 1, {}},
+        {"mnuStayOnTop", "Stay on top", "", 1, run(&Form1::mnuStayOnTop_Click)},
         {"mnuHelp", "&Help", "", 0, {}},
-        {"mnuHow2Use", "&How to use Quillet", "F1", 1, {}},
+        {"mnuHow2Use", "&How to use Quillet", "F1", 1, run(&Form1::mnuHow2Use_Click)},
         {"fence3", "-", "", 1, {}},
-        {"mnuAbout", "&About Quillet", "F11", 1, {}},
+        {"mnuAbout", "&About Quillet", "F11", 1, run(&Form1::mnuAbout_Click)},
     };
 }

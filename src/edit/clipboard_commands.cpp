@@ -1,0 +1,33 @@
+// Copy, Cut, Paste and Delete on the selection of whichever control has the focus, through the
+// clipboard's plain text.
+
+#include "platform/clipboard.h"
+#include "platform/screen.h"
+#include "shell/form1.h"
+
+void Form1::mnucopy_Click()
+{
+    rt_.clipboard.clear();
+    platform::Control& control = rt_.screen.activeControl();
+    rt_.clipboard.setText(control.selText());
+}
+
+// Cut keeps what it removes on the clipboard, as a user of Ctrl+X expects.
+void Form1::mnucut_Click()
+{
+    rt_.clipboard.clear();
+    platform::Control& control = rt_.screen.activeControl();
+    rt_.clipboard.setText(control.selText());
+    control.setSelText(QString());
+}
+
+void Form1::mnupaste_Click()
+{
+    const QString text = rt_.clipboard.text();
+    rt_.screen.activeControl().setSelText(text);
+}
+
+void Form1::mnuDelete_Click()
+{
+    rt_.screen.activeControl().setSelText(QString());
+}
