@@ -1,5 +1,6 @@
 #include "shell/form1.h"
 #include "support/fakes.h"
+#include "support/started_form.h"
 
 #include <gtest/gtest.h>
 
@@ -119,11 +120,9 @@ TEST_F(OptionsMenu, StayOnTopTurnsOnOnlyFromNo)
         {"", {platform::HWND_NOTOPMOST, platform::HWND_TOPMOST}, {false, true}},
     };
     for (const auto& c : cases) {
-        fakes::Desktop fresh;
-        Form1 started(fresh.runtime());
-        fresh.writeNotes("x");
-        fresh.storeSetting("StayOnTop", c.stored);
-        started.Form_Load();
+        fakes::StartedForm run({{"StayOnTop", c.stored}});
+        fakes::Desktop& fresh = run.desktop;
+        Form1& started = run.form;
         fresh.user32.calls.clear();
         for (std::size_t i = 0; i < c.toggles.size(); ++i) {
             started.mnuStayOnTop_Click();
@@ -142,13 +141,10 @@ TEST_F(OptionsMenu, AChoiceReachesTheStoreOnlyWhenSaved)
     EXPECT_TRUE(desktop.settings.writes.isEmpty());
     choose("mnuQuit");
     EXPECT_TRUE(desktop.settings.writes.isEmpty());
-    fakes::Desktop other;
-    Form1 saving(other.runtime());
-    other.writeNotes("x");
-    saving.Form_Load();
-    saving.mnu70lpp_Click();
-    saving.mnucourier_Click();
-    saving.mnuSave_Click();
-    EXPECT_EQ(other.storedSetting("LinesPerPage"), QStringLiteral("70"));
-    EXPECT_EQ(other.storedSetting("Font"), QStringLiteral("Courier New"));
+    fakes::StartedForm saving({});
+    saving.form.mnu70lpp_Click();
+    saving.form.mnucourier_Click();
+    saving.form.mnuSave_Click();
+    EXPECT_EQ(saving.desktop.storedSetting("LinesPerPage"), QStringLiteral("70"));
+    EXPECT_EQ(saving.desktop.storedSetting("Font"), QStringLiteral("Courier New"));
 }

@@ -1,6 +1,7 @@
 #include "platform/user32.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
+#include "support/started_form.h"
 
 #include <gtest/gtest.h>
 
@@ -94,11 +95,9 @@ TEST_F(Settings, StayOnTopIsComparedAsExactText)
         {"", std::nullopt, ""},                 {"true", std::nullopt, ""},
     };
     for (const auto& c : cases) {
-        fakes::Desktop fresh;
-        Form1 started(fresh.runtime());
-        fresh.writeNotes("x");
-        fresh.storeSetting("StayOnTop", c.stored);
-        started.Form_Load();
+        fakes::StartedForm run({{"StayOnTop", c.stored}});
+        fakes::Desktop& fresh = run.desktop;
+        Form1& started = run.form;
         EXPECT_EQ(started.StayOnTopState(), QString::fromLatin1(c.state)) << c.stored;
         EXPECT_EQ(fresh.menus.isChecked("mnuStayOnTop"), QLatin1String(c.state) == QLatin1String("Yes"));
         if (c.insertAfter) {
@@ -158,14 +157,10 @@ TEST_F(Settings, FaceAndPrintOptionMarksMatchOnlyExactValues)
         {"WordWrapPos", "-60", {}, {"mnuwrap60", "mnuwrap65", "mnuwrap70", "mnuwrap75"}},
     };
     for (const auto& c : cases) {
-        fakes::Desktop fresh;
-        Form1 started(fresh.runtime());
-        fresh.writeNotes("x");
-        fresh.storeSetting(c.key, c.value);
-        started.Form_Load();
+        fakes::StartedForm run({{c.key, c.value}});
         QSet<QString> marked;
         for (const QString& item : c.group) {
-            if (fresh.menus.isChecked(item))
+            if (run.desktop.menus.isChecked(item))
                 marked.insert(item);
         }
         EXPECT_EQ(marked, c.marked) << c.key << "=" << c.value;
