@@ -21,10 +21,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quillet"));
 
     platform::qt::QtApplication app;
-    platform::qt::QtMessageBox messageBox(nullptr);
+    platform::qt::QtMessageBox messageBox;
     platform::EventDelivery delivery(app, messageBox);
     platform::qt::QtMainWindow window(delivery);
-    platform::qt::QtMessageBox windowMessageBox(&window);
+    messageBox.setParent(&window);
     platform::qt::QtSettingsStore settings;
     platform::qt::QtUser32 user32(window);
     platform::qt::QtPrinter printer;
@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     platform::qt::QtClipboard clipboard;
     platform::qt::QtScreen screen;
 
-    Form1 form({app, window, window.text1(), window, windowMessageBox, settings, user32, printer, clock,
+    Form1 form({app, window, window.text1(), window, messageBox, settings, user32, printer, clock,
                 clipboard, screen});
     window.buildMenuBar(form.menuDesign());
     window.setResizeHandler([&form] { form.Form_Resize(); });

@@ -8,7 +8,10 @@ namespace platform::qt {
 
 class QtMessageBox : public platform::MessageBox {
 public:
-    explicit QtMessageBox(QWidget* parent) : parent_(parent) {}
+    explicit QtMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
+
+    // The window a box is centred on and stays above, once it is shown.
+    void setParent(QWidget* parent) { parent_ = parent; }
 
     void show(const QString& text, const std::optional<QString>& title) override;
 
