@@ -72,6 +72,8 @@ start_quillet() {
 }
 
 # The visible windows of a process, one "id kind title" line each; kind is main, dialog or menu.
+# Menus are the windows the window manager does not manage (Qt does not always mark a menu shown
+# again with a menu type).
 windows_of() {
     local pid=$1 id type kind
     for id in $(xdotool search --all --pid "$pid" --onlyvisible --name '' 2>/dev/null || true); do
@@ -81,6 +83,9 @@ windows_of() {
             *_MENU*) kind=menu ;;
             *) kind=main ;;
         esac
+        if [ "$kind" = main ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+            kind=menu
+        fi
         echo "$id $kind $(xdotool getwindowname "$id" 2>/dev/null || true)"
     done
 }
