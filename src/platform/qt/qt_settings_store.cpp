@@ -47,11 +47,10 @@ void QtSettingsStore::write(const QString& application, const QString& section, 
     QSettings settings(file, QSettings::IniFormat);
     settings.setValue(settingsKey(section, key), value);
     settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        const QString reason = settings.status() == QSettings::AccessError
-            ? QStringLiteral("the file or its folder cannot be written")
-            : QStringLiteral("the file is not a valid settings file");
-        throw RuntimeError(QStringLiteral("Cannot save the settings to %1: %2").arg(file, reason));
+    // A format error is about what was read: the file is rewritten whole all the same.
+    if (settings.status() == QSettings::AccessError) {
+        throw RuntimeError(QStringLiteral("Cannot save the settings to %1: the file or its folder cannot be written")
+                               .arg(file));
     }
 }
 

@@ -48,14 +48,20 @@ TEST_F(SettingsFile, TextValuesComeBackAsWritten)
     }
 }
 
-TEST_F(SettingsFile, AGarbageFileReadsAsDefaults)
+TEST_F(SettingsFile, AGarbageFileReadsAsDefaultsAndIsReplacedByTheNextWrite)
 {
-    QDir(root.path()).mkpath("Quillet");
-    QFile file(store.fileFor("Quillet"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\x00\xff[[[\n=\n\x01WindowTop\n", 20));
-    file.close();
-    EXPECT_EQ(read("WindowTop", "300"), QStringLiteral("300"));
+    for (const QByteArray& garbage : {QByteArray("\x00\xff[[[\n=\n\x01WindowTop\n", 20),
+                                      QByteArray("[Screen%20Layout]\n[broken\nWindowTop\n")}) {
+        QDir(root.path()).mkpath("Quillet");
+        QFile file(store.fileFor("Quillet"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
+        file.close();
+        EXPECT_EQ(read("WindowTop", "300"), QStringLiteral("300"));
+        write("WindowTop", "1500");
+        EXPECT_EQ(QtSettingsStore(root.path()).read("Quillet", "Screen Layout", "WindowTop", "300"),
+                  QStringLiteral("1500"));
+    }
 }
 
 TEST_F(SettingsFile, AWriteThatCannotReachTheFileFailsNamingIt)
