@@ -2,7 +2,7 @@
 // and the Save and Revert commands.
 
 #include "platform/application.h"
-#include "platform/line_reader.h"
+#include "notes/notes_text.h"
 #include "platform/message_box.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
@@ -18,34 +18,19 @@ bool Form1::notesFileExists() const
     return platform::fileExists(notesFilePath());
 }
 
-// Builds the text once and assigns it once; the result is that of adding each line to the text
-// box in turn. Empty lines before the first non-empty one add nothing.
+// The caller has emptied the text box. The text is built once and assigned once; the result is
+// that of adding each line to the text box in turn.
 void Form1::ReadNotesFile()
 {
     platform::DecodedText decoded = platform::decodeText(platform::readFileBytes(notesFilePath()));
     notesEncoding_ = decoded.encoding;
-    QString text = rt_.text1.text();
-    text.reserve(decoded.text.size() + decoded.text.size() / 16);
-    platform::LineReader file(decoded.text);
-    while (!file.atEnd()) {
-        const QStringView line = file.readLine();
-        if (text.size() > 0) {
-            text += CrLf_;
-            text += line;
-        }
-        if (text.isEmpty())
-            text += line;
-    }
-    decoded.text.clear();
-    text.squeeze();
-    rt_.text1.setText(text);
+    rt_.text1.setText(notes::textFromFileText(std::move(decoded.text), CrLf_));
 }
 
 void Form1::WriteNotesFile()
 {
-    const platform::EncodedText encoded = platform::encodeText(rt_.text1.text() + CrLf_, notesEncoding_);
-    platform::writeFileAtomically(notesFilePath(), encoded.bytes);
-    notesEncoding_ = encoded.encoding;
+    const QString text = rt_.text1.text();
+    notesEncoding_ = platform::saveTextAtomically(notesFilePath(), {text, CrLf_}, notesEncoding_);
 }
 
 void Form1::mnuSave_Click()

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -40,17 +41,12 @@ QString decodeWindows1252(QByteArrayView bytes)
     return text;
 }
 
-// Empty when a character has no Windows-1252 byte.
-std::optional<QByteArray> encodeWindows1252(QStringView text)
+QByteArray encodeWindows1252(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
-    for (const QChar c : text) {
-        const int byte = unicodeToWindows1252(c.unicode());
-        if (byte < 0)
-            return std::nullopt;
-        *out++ = static_cast<char>(byte);
-    }
+    for (const QChar c : text)
+        *out++ = static_cast<char>(unicodeToWindows1252(c.unicode()));
     return bytes;
 }
 
@@ -65,14 +61,27 @@ DecodedText decodeText(QByteArrayView bytes)
     return {decodeWindows1252(bytes), TextEncoding::Windows1252};
 }
 
+bool canEncode(QStringView text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return true;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return unicodeToWindows1252(c.unicode()) >= 0; });
+}
+
+TextEncoder::TextEncoder(TextEncoding encoding)
+    : encoding_(encoding), utf8_(QStringConverter::Utf8, QStringConverter::Flag::Default)
+{
+}
+
+QByteArray TextEncoder::encode(QStringView piece)
+{
+    return encoding_ == TextEncoding::Utf8 ? QByteArray(utf8_.encode(piece)) : encodeWindows1252(piece);
+}
+
 EncodedText encodeText(QStringView text, TextEncoding preferred)
 {
-    if (preferred == TextEncoding::Windows1252) {
-        if (auto bytes = encodeWindows1252(text))
-            return {std::move(*bytes), TextEncoding::Windows1252};
-    }
-    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    return {utf8.encode(text), TextEncoding::Utf8};
+    const TextEncoding encoding = canEncode(text, preferred) ? preferred : TextEncoding::Utf8;
+    return {TextEncoder(encoding).encode(text), encoding};
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringView>
 
 namespace platform {
@@ -19,6 +20,21 @@ struct DecodedText {
 };
 
 DecodedText decodeText(QByteArrayView bytes);
+
+// True when the encoding can hold every character of the text (UTF-8 holds them all).
+bool canEncode(QStringView text, TextEncoding encoding);
+
+// Encodes a text piece by piece as one text: a character split between two pieces is whole.
+class TextEncoder {
+public:
+    explicit TextEncoder(TextEncoding encoding);
+    // The caller has made sure, with canEncode(), that the encoding holds the piece.
+    QByteArray encode(QStringView piece);
+
+private:
+    TextEncoding encoding_;
+    QStringEncoder utf8_;
+};
 
 struct EncodedText {
     QByteArray bytes;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace platform {
 
@@ -25,8 +26,12 @@ QByteArray readFileBytes(const QString& path)
     return bytes;
 }
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes)
+TextEncoding saveTextAtomically(const QString& path, std::initializer_list<QStringView> parts,
+                                TextEncoding preferred)
 {
+    const bool preferredFits =
+        std::all_of(parts.begin(), parts.end(), [&](QStringView part) { return canEncode(part, preferred); });
+    const TextEncoding encoding = preferredFits ? preferred : TextEncoding::Utf8;
     QSaveFile file(path);
     const auto fail = [&] {
         const QString reason = file.errorString();
@@ -35,10 +40,47 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
     };
     if (!file.open(QIODevice::WriteOnly))
         fail();
-    if (file.write(bytes) != bytes.size())
-        fail();
+    constexpr qsizetype piece = 1 << 18;
+    TextEncoder encoder(encoding);
+    for (const QStringView part : parts) {
+        for (qsizetype at = 0; at < part.size(); at += piece) {
+            const QByteArray bytes = encoder.encode(part.sliced(at, std::min(piece, part.size() - at)));
+            if (file.write(bytes) != bytes.size())
+                fail();
+        }
+    }
     if (!file.commit())
         throw RuntimeError(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()));
+    return encoding;
+}
+
+bool fileEntryExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isSymbolicLink() || info.isFile();
+}
+
+void deleteFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.remove())
+        throw RuntimeError(QStringLiteral("Cannot delete %1: %2").arg(path, file.errorString()));
+}
+
+void writeNewFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    const auto fail = [&] {
+        throw RuntimeError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    };
+    // NewOnly is an exclusive create, which does not follow a link at the name.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        fail();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        fail();
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        fail();
 }
 
 QString pathInDirectory(const QString& directory, const QString& fileName)

@@ -8,6 +8,11 @@
 
 namespace {
 
+void save(const QString& path, QStringView text)
+{
+    platform::saveTextAtomically(path, {text}, platform::TextEncoding::Utf8);
+}
+
 class TextFile : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
@@ -18,7 +23,7 @@ protected:
 
 TEST_F(TextFile, ExistsOnlyForOrdinaryFiles)
 {
-    platform::writeFileAtomically(path("notes"), "x");
+    save(path("notes"), u"x");
     QDir(dir.path()).mkdir("folder");
     EXPECT_TRUE(platform::fileExists(path("notes")));
     EXPECT_FALSE(platform::fileExists(path("folder")));
@@ -28,21 +33,36 @@ TEST_F(TextFile, ExistsOnlyForOrdinaryFiles)
 TEST_F(TextFile, WriteReplacesTheContentAndKeepsThePermissions)
 {
     const QString file = path("notes");
-    platform::writeFileAtomically(file, "old content that is longer");
+    save(file, u"old content that is longer");
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     const QFile::Permissions before = QFile::permissions(file);
-    platform::writeFileAtomically(file, "new");
+    save(file, u"new");
     EXPECT_EQ(platform::readFileBytes(file), QByteArray("new"));
     EXPECT_EQ(QFile::permissions(file), before);
     EXPECT_FALSE(QFile::permissions(file).testFlag(QFile::ReadOther));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"notes"});
 }
 
+TEST_F(TextFile, SavesThePartsInOneEncodingEvenWhenACharacterFallsBetweenPieces)
+{
+    const QString file = path("notes");
+    // A surrogate pair straddles the boundary between two pieces of the encoder.
+    QString big(1 << 18, u'a');
+    big[(1 << 18) - 1] = QChar(0xd83d);
+    big += QChar(0xde00);
+    EXPECT_EQ(platform::saveTextAtomically(file, {big, u"\r\n"}, platform::TextEncoding::Windows1252),
+              platform::TextEncoding::Utf8);
+    EXPECT_EQ(platform::readFileBytes(file), (big + QStringLiteral("\r\n")).toUtf8());
+    EXPECT_EQ(platform::saveTextAtomically(file, {u"caf\u00e9 \u20ac", u"\r\n"}, platform::TextEncoding::Windows1252),
+              platform::TextEncoding::Windows1252);
+    EXPECT_EQ(platform::readFileBytes(file), QByteArray("caf\xe9 \x80\r\n"));
+}
+
 TEST_F(TextFile, FailuresNameTheFileAndTheReason)
 {
     QDir(dir.path()).mkdir("folder");
     try {
-        platform::writeFileAtomically(path("folder"), "x");
+        save(path("folder"), u"x");
         FAIL() << "writing over a directory succeeded";
     } catch (const platform::RuntimeError& error) {
         EXPECT_TRUE(error.message().contains(path("folder"))) << error.what();

@@ -1,0 +1,14 @@
+#pragma once
+// The rule that turns a notes file's text into the text box's text: the file's lines (ended by
+// CR LF or LF, see platform::LineReader), empty lines before the first non-empty one dropped, the
+// rest joined by the line break. A last line end adds no line, so a file that ends with two line
+// ends gives a text that ends with one.
+
+#include <QString>
+
+namespace notes {
+
+// Takes the file's text by value: a file that is already CR LF separated is reused in place.
+QString textFromFileText(QString fileText, const QString& lineBreak);
+
+} // namespace notes
