@@ -1,16 +1,28 @@
 # The two commands of the README: `make run` builds and starts Quillet, `make test` builds and runs
 # every test. Both install the Debian packages they need first.
+# `make install` puts the portable program in a folder of the user's, $(PREFIX), and adds it to the
+# desktop's menu; `make uninstall` takes both away and never the notes file; `make package` makes
+# the release archive; `make screenshot` remakes the README's picture.
 
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 # The program runs from here, beside its notes file; a rebuild or `make clean` never wipes it.
 RUN_DIR := run
+# The notes file lives beside the program, so the folder must be the user's. A PREFIX in the
+# environment, often a system directory, is not taken: name the folder on the command line.
+PREFIX = $(HOME)/Quillet
+# What `make install` puts in $(PREFIX); quillet.txt is never among them.
+INSTALLED := quillet desktop-entry.sh quillet.svg README.md CHANGELOG.md LICENSE docs/screenshot.png
 
-.PHONY: run test build deps test-deps clean
+# `make run`, `make install` and `make package` take the release build, which needs none of the
+# tests' packages.
+RELEASE_DIR := build/release
 
-run: deps build
+.PHONY: run test build deps test-deps clean install uninstall package screenshot release
+
+run: deps release
 	mkdir -p $(RUN_DIR)
-	install -m 755 $(BUILD_DIR)/src/quillet $(RUN_DIR)/quillet
+	install -m 755 $(RELEASE_DIR)/src/quillet $(RUN_DIR)/quillet
 	cd $(RUN_DIR) && ./quillet
 
 test: deps test-deps build
@@ -25,6 +37,30 @@ deps:
 
 test-deps:
 	scripts/install-deps.sh scripts/packages-test.txt
+
+# The folder reaches the shell through the environment, so that no character of its name is
+# taken as the shell's (make's own "$" is written "$$" on the command line).
+install uninstall: export QUILLET_PREFIX := $(PREFIX)
+
+install: deps release
+	cmake --install $(RELEASE_DIR) --prefix "$$QUILLET_PREFIX" --strip
+	"$$QUILLET_PREFIX/desktop-entry.sh"
+
+uninstall:
+	scripts/desktop-entry.sh --remove "$$QUILLET_PREFIX"
+	for file in $(INSTALLED); do rm -f "$$QUILLET_PREFIX/$$file"; done
+	@if [ -d "$$QUILLET_PREFIX" ]; then rmdir "$$QUILLET_PREFIX/docs" 2>/dev/null; \
+	    rmdir "$$QUILLET_PREFIX" 2>/dev/null || echo "Kept $$QUILLET_PREFIX: it holds your notes or other files of yours"; fi
+
+package: deps release
+	cd $(RELEASE_DIR) && cpack
+
+release:
+	cmake --preset release
+	cmake --build --preset release
+
+screenshot: build
+	scripts/screenshot.sh $(BUILD_DIR)/src/quillet
 
 clean:
 	rm -rf build

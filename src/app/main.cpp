@@ -2,6 +2,7 @@
 
 #include "platform/event_delivery.h"
 #include "platform/menus.h"
+#include "platform/qt/platform_choice.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_clock.h"
@@ -14,11 +15,22 @@
 #include "shell/form1.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    const std::string_view qtPlatform = platform::qt::chosenQtPlatform(platform::qt::currentDisplayEnvironment());
+    if (!qtPlatform.empty())
+        qputenv("QT_QPA_PLATFORM", QByteArray(qtPlatform.data(), qsizetype(qtPlatform.size())));
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillet"));
+    // The name of the menu entry that desktop-entry.sh writes, so the desktop matches the two.
+    QApplication::setDesktopFileName(QStringLiteral("quillet"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/quillet-16.png"));
+    icon.addFile(QStringLiteral(":/icons/quillet-32.png"));
+    QApplication::setWindowIcon(icon);
 
     platform::qt::QtApplication app;
     platform::qt::QtMessageBox messageBox;

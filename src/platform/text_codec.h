@@ -21,6 +21,9 @@ struct DecodedText {
 
 DecodedText decodeText(QByteArrayView bytes);
 
+// Decodes bytes known to be in the encoding, as a file this program wrote.
+QString decodeText(QByteArrayView bytes, TextEncoding encoding);
+
 // True when the encoding can hold every character of the text (UTF-8 holds them all).
 bool canEncode(QStringView text, TextEncoding encoding);
 

@@ -49,6 +49,10 @@ TextEncoding saveTextAtomically(const QString& path, std::initializer_list<QStri
                 fail();
         }
     }
+    // commit() does not notice a failure to write out the last buffered bytes (a full disk) and
+    // would put the short file in place of the old one.
+    if (!file.flush())
+        fail();
     if (!file.commit())
         throw RuntimeError(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()));
     return encoding;

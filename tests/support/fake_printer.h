@@ -1,10 +1,12 @@
 #pragma once
 // A printer that keeps every document as pages of printed lines, each with the font it was
-// printed in.
+// printed in. A test can look at or break in on each line before it is printed.
 
 #include "platform/printer.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace fakes {
@@ -23,14 +25,17 @@ class Printer : public platform::Printer {
 public:
     QString fontName() const override { return fontName_; }
     void setFontName(const QString& name) override { fontName_ = name; }
-    float fontSize() const override { return fontSize_; }
+    // Like a real font, the size in effect may differ from the one set.
+    float fontSize() const override { return reportedSize ? *reportedSize : fontSize_; }
     void setFontSize(float points) override { fontSize_ = points; }
     bool fontBold() const override { return fontBold_; }
     void setFontBold(bool bold) override { fontBold_ = bold; }
-    int page() const override { return int(current_.size()); }
+    int page() const override { return current_.empty() ? 1 : int(current_.size()); }
 
     void printLine(const QString& text) override
     {
+        if (beforeLine)
+            beforeLine(text); // may throw, as a failing printer does
         if (current_.empty())
             current_.emplace_back();
         current_.back().push_back({text, fontName_, fontSize_, fontBold_});
@@ -47,7 +52,12 @@ public:
         current_.clear();
     }
 
+    // The document begun and not yet ended.
+    const PrintedDocument& unfinished() const { return current_; }
+
     std::vector<PrintedDocument> documents;
+    std::function<void(const QString& text)> beforeLine;
+    std::optional<float> reportedSize;
 
 private:
     PrintedDocument current_;

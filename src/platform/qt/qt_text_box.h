@@ -12,7 +12,7 @@ namespace platform::qt {
 
 class QtTextBox : public QPlainTextEdit, public platform::TextBox {
 public:
-    explicit QtTextBox(QWidget* parent);
+    explicit QtTextBox(QWidget* parent = nullptr);
 
     void setMenuShortcuts(QList<QKeySequence> shortcuts) { menuShortcuts_ = std::move(shortcuts); }
 

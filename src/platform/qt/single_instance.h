@@ -5,23 +5,24 @@
 // not taken for a copy of one's own: the holder's user id is checked, and the next name in a
 // fixed sequence is tried, which every copy of this user tries in the same order.
 
-#include <QLocalServer>
 #include <QString>
 
 namespace platform::qt {
 
 class SingleInstance {
 public:
+    SingleInstance() = default;
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+    ~SingleInstance();
+
     // True when another copy already runs; otherwise this copy now holds the name.
     bool anotherIsRunning(const QString& programDirectory);
 
     static QString socketName(const QString& programDirectory, int attempt);
 
 private:
-    enum class Holder { ThisUser, AnotherUser, Unreachable };
-    static Holder holderOf(const QString& name);
-
-    QLocalServer server_;
+    int listening_ = -1;
 };
 
 } // namespace platform::qt

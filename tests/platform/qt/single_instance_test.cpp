@@ -1,6 +1,5 @@
 #include "platform/qt/single_instance.h"
 
-#include <QLocalServer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/socket.h>

@@ -1,0 +1,85 @@
+// Reading and writing the notes file at growing sizes, each beside its floor on the same bytes:
+// a memchr scan for line ends for reading, one plain write for saving.
+
+#include "bench_text.h"
+#include "notes/notes_text.h"
+#include "platform/text_codec.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString crLf = QStringLiteral("\r\n");
+
+void countLineEnds(benchmark::State& state)
+{
+    const QByteArray& bytes = bench::notesBytes(state.range(0));
+    for (auto _ : state) {
+        std::size_t lines = 0;
+        const char* p = bytes.constData();
+        const char* end = p + bytes.size();
+        while ((p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)))) != nullptr) {
+            ++lines;
+            ++p;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void readNotes(benchmark::State& state)
+{
+    const QByteArray& bytes = bench::notesBytes(state.range(0));
+    for (auto _ : state) {
+        platform::DecodedText decoded = platform::decodeText(bytes);
+        QString text = notes::textFromFileText(std::move(decoded.text), crLf);
+        benchmark::DoNotOptimize(text.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// One write of the bytes to a new file, flushed to the disk as a save is.
+void writeOnce(benchmark::State& state)
+{
+    const QByteArray& bytes = bench::notesBytes(state.range(0));
+    QTemporaryDir dir;
+    const QByteArray path = QDir(dir.path()).filePath("plain.txt").toLocal8Bit();
+    for (auto _ : state) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (::write(fd, bytes.constData(), std::size_t(bytes.size())) != bytes.size())
+            state.SkipWithError("write failed");
+        ::fsync(fd);
+        ::close(fd);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void saveNotes(benchmark::State& state)
+{
+    const QByteArray& bytes = bench::notesBytes(state.range(0));
+    const QString text = platform::decodeText(bytes).text;
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("quillet.txt");
+    for (auto _ : state)
+        platform::saveTextAtomically(path, {text, crLf}, platform::TextEncoding::Utf8);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1 << 10)->Arg(10 << 20)->Arg(50 << 20)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(countLineEnds)->Apply(sizes);
+BENCHMARK(readNotes)->Apply(sizes);
+BENCHMARK(writeOnce)->Apply(sizes);
+BENCHMARK(saveNotes)->Apply(sizes);
