@@ -18,7 +18,7 @@ INSTALLED := quillet desktop-entry.sh quillet.svg README.md CHANGELOG.md LICENSE
 # tests' packages.
 RELEASE_DIR := build/release
 
-.PHONY: run test build deps test-deps clean install uninstall package screenshot release
+.PHONY: run test build deps test-deps clean install uninstall package screenshot release bench
 
 run: deps release
 	mkdir -p $(RUN_DIR)
@@ -58,6 +58,14 @@ package: deps release
 release:
 	cmake --preset release
 	cmake --build --preset release
+
+# The benchmarks: each figure beside its baseline measured in the same run (see README).
+bench: deps test-deps build
+	$(BUILD_DIR)/bench/notes_bench
+	$(BUILD_DIR)/bench/layout_bench
+	$(BUILD_DIR)/bench/typing_bench
+	bench/startup_bench.sh $(BUILD_DIR)/src/quillet $(BUILD_DIR)/bench/floor_notepad \
+	    $(BUILD_DIR)/bench/startup_probe $(BUILD_DIR)/bench/make_notes
 
 screenshot: build
 	scripts/screenshot.sh $(BUILD_DIR)/src/quillet
