@@ -18,7 +18,7 @@ INSTALLED := quillet desktop-entry.sh quillet.svg README.md CHANGELOG.md LICENSE
 # tests' packages.
 RELEASE_DIR := build/release
 
-.PHONY: run test build deps test-deps clean install uninstall package screenshot release bench
+.PHONY: run test build deps test-deps clean install uninstall package screenshot release bench fuzz
 
 run: deps release
 	mkdir -p $(RUN_DIR)
@@ -37,6 +37,12 @@ deps:
 
 test-deps:
 	scripts/install-deps.sh scripts/packages-test.txt
+
+# Builds the fuzzers with clang and runs each for a bounded time from its seed corpus.
+fuzz: deps test-deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	ctest --preset fuzz
 
 # The folder reaches the shell through the environment, so that no character of its name is
 # taken as the shell's (make's own "$" is written "$$" on the command line).

@@ -1,8 +1,10 @@
+#include "platform/conversions.h"
 #include "platform/user32.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
 #include "support/started_form.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,4 +204,52 @@ TEST_F(Settings, AStartWithoutNotesThenSaveStoresTheDefaultsThatLoadNextTime)
     EXPECT_EQ(next.window.height(), 5055.0f);
     EXPECT_EQ(restarted.LinesPerPage(), 60);
     EXPECT_TRUE(next.menus.isChecked("mnuwrap60"));
+}
+
+// Whatever text every key holds, each value is set, each mark matches its value, and what a save
+// stores converts back.
+TEST(SettingsGarbage, AnyTextInEveryKeyLeavesTheValuesSetTheMarksMatchingAndASoundSave)
+{
+    const QString values[] = {
+        QStringLiteral(""), QStringLiteral("   "), QStringLiteral("1e30"), QString(400, u'9'),
+        QStringLiteral("-5000"), QStringLiteral("12.75"), QStringLiteral("1e3"), QStringLiteral("NaN"),
+        QStringLiteral("inf"), QStringLiteral("-inf"), QStringLiteral("1,5"), QStringLiteral("0x10"),
+        QStringLiteral("\x01\ufffd\x1b[31m\x7f"), QStringLiteral("yes"),
+    };
+    const char* keys[] = {"WindowTop", "WindowLeft", "WindowHeight", "WindowWidth", "FontSize",
+                          "Font", "StayOnTop", "LinesPerPage", "WordWrapPos"};
+    for (const QString& value : values) {
+        fakes::Desktop desktop;
+        Form1 form(desktop.runtime());
+        desktop.writeNotes("notes\r\n");
+        for (const char* key : keys)
+            desktop.storeSetting(key, value);
+        form.Form_Load();
+        const std::string shown = value.left(20).toStdString();
+
+        for (const float number : {desktop.window.top(), desktop.window.left(), desktop.window.height(),
+                                   desktop.window.width(), desktop.text1.fontSize()})
+            EXPECT_TRUE(std::isfinite(number)) << shown;
+        const double size = std::floor(desktop.text1.fontSize());
+        EXPECT_EQ(desktop.menus.isChecked("font8"), size == 8) << shown;
+        EXPECT_EQ(desktop.menus.isChecked("font10"), size >= 9 && size <= 11) << shown;
+        EXPECT_EQ(desktop.menus.isChecked("font12"), size == 12) << shown;
+        EXPECT_EQ(desktop.menus.isChecked("mnuSans"), desktop.text1.fontName() == "MS Sans Serif") << shown;
+        EXPECT_FALSE(desktop.menus.isChecked("mnucourier")) << shown;
+        EXPECT_EQ(desktop.menus.isChecked("mnuStayOnTop"), form.StayOnTopState() == "Yes") << shown;
+        EXPECT_EQ(form.StayOnTopState(), QString()) << shown;
+        for (const int lines : {60, 65, 70})
+            EXPECT_EQ(desktop.menus.isChecked(QStringLiteral("mnu%1lpp").arg(lines)), form.LinesPerPage() == lines)
+                << shown;
+        for (const int column : {60, 65, 70, 75})
+            EXPECT_EQ(desktop.menus.isChecked(QStringLiteral("mnuwrap%1").arg(column)), form.WordWrapPos() == column)
+                << shown;
+
+        form.mnuSave_Click();
+        for (const char* key : {"WindowTop", "WindowLeft", "WindowHeight", "WindowWidth", "FontSize"})
+            EXPECT_TRUE(platform::textToSingle(desktop.storedSetting(key))) << shown << " " << key;
+        for (const char* key : {"LinesPerPage", "WordWrapPos"})
+            EXPECT_TRUE(platform::textToInt16(desktop.storedSetting(key))) << shown << " " << key;
+        EXPECT_EQ(desktop.storedSetting("Font"), value) << shown;
+    }
 }

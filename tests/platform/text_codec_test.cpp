@@ -38,6 +38,18 @@ TEST(TextCodec, OverlongAndSurrogateUtf8AreLegacyBytes)
     }
 }
 
+// A decoder that waits for the rest of a sequence would drop a last "\xe9" ("caf\xe9" without a
+// line end is "café" in Windows-1252).
+TEST(TextCodec, AFileThatEndsInsideAUtf8SequenceIsLegacyBytesAndKeepsThem)
+{
+    for (const QByteArray& bytes : {QByteArray("caf\xe9"), QByteArray("c\xc3"), QByteArray("\xf0\x9f\x98"),
+                                    QByteArray("\xef\xbb")}) {
+        const platform::DecodedText decoded = platform::decodeText(bytes);
+        EXPECT_EQ(decoded.encoding, TextEncoding::Windows1252) << bytes.toHex().toStdString();
+        EXPECT_EQ(platform::encodeText(decoded.text, decoded.encoding).bytes, bytes) << bytes.toHex().toStdString();
+    }
+}
+
 TEST(TextCodec, ALegacyTextWithACharacterWindows1252CannotHoldIsWrittenAsUtf8)
 {
     const QString text = QStringLiteral("caf\u00e9 \u65e5");

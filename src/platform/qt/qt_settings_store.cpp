@@ -1,9 +1,12 @@
 #include "platform/qt/qt_settings_store.h"
 
+#include "platform/ini_text.h"
 #include "platform/runtime_error.h"
+#include "platform/text_file.h"
 
 #include <QDir>
-#include <QSettings>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace platform::qt {
@@ -12,6 +15,15 @@ namespace {
 QString settingsKey(const QString& section, const QString& key)
 {
     return section + QLatin1Char('/') + key;
+}
+
+// The file's keys and values; a missing or unreadable file holds none.
+QMap<QString, QString> valuesIn(const QString& file)
+{
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return {};
+    return platform::parseIniText(QString::fromUtf8(input.readAll()));
 }
 
 } // namespace
@@ -30,28 +42,21 @@ QString QtSettingsStore::fileFor(const QString& application) const
 QString QtSettingsStore::read(const QString& application, const QString& section,
                               const QString& key, const QString& defaultValue) const
 {
-    const QSettings settings(fileFor(application), QSettings::IniFormat);
-    const QVariant value = settings.value(settingsKey(section, key));
-    if (!value.isValid())
-        return defaultValue;
-    // A hand-edited value with commas reads back as a list; it is still the text that was there.
-    if (value.userType() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    return valuesIn(fileFor(application)).value(settingsKey(section, key), defaultValue);
 }
 
+// The file is replaced whole, with every other value it held kept as its text.
 void QtSettingsStore::write(const QString& application, const QString& section, const QString& key,
                             const QString& value)
 {
     const QString file = fileFor(application);
-    QSettings settings(file, QSettings::IniFormat);
-    settings.setValue(settingsKey(section, key), value);
-    settings.sync();
-    // A format error is about what was read: the file is rewritten whole all the same.
-    if (settings.status() == QSettings::AccessError) {
-        throw RuntimeError(QStringLiteral("Cannot save the settings to %1: the file or its folder cannot be written")
-                               .arg(file));
-    }
+    QMap<QString, QString> values = valuesIn(file);
+    values.insert(settingsKey(section, key), value);
+    const QString folder = QFileInfo(file).path();
+    if (!QDir().mkpath(folder))
+        throw RuntimeError(QStringLiteral("Cannot save the settings to %1: the folder %2 cannot be created")
+                               .arg(file, folder));
+    platform::saveTextAtomically(file, {platform::iniText(values)}, platform::TextEncoding::Utf8);
 }
 
 } // namespace platform::qt

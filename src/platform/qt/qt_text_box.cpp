@@ -56,6 +56,10 @@ void QtTextBox::setFontSize(float points)
     QFont changed = font();
     if (points > 0)
         changed.setPointSizeF(points);
+    // A size the font system cannot make (below a pixel, or above 65535 pixels) would show the
+    // text as boxes and report a negative size, which a save would store.
+    if (QFontInfo(changed).pixelSize() < 1)
+        return;
     setFont(changed);
 }
 

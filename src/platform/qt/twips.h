@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <QtMath>
+#include <algorithm>
+#include <climits>
 
 namespace platform::qt {
 
@@ -14,9 +16,11 @@ inline double twipsPerPixel(const QWidget& widget)
     return 1440.0 / dpi;
 }
 
+// A stored value far beyond any screen is brought within the range of a pixel count.
 inline int twipsToPixels(float twips, double perPixel)
 {
-    return qRound(double(twips) / perPixel);
+    const double pixels = double(twips) / perPixel;
+    return qRound(std::clamp(pixels, double(INT_MIN / 2), double(INT_MAX / 2)));
 }
 
 inline float pixelsToTwips(int pixels, double perPixel)

@@ -59,3 +59,15 @@ TEST(TextBox, FontNamesAreKeptAsSetAndSizesAreThoseInEffect)
     EXPECT_EQ(box.fontName(), QStringLiteral("Courier New"));
     EXPECT_NEAR(box.fontSize(), 12, 0.5);
 }
+
+TEST(TextBox, ASizeNoFontCanBeMadeAtLeavesTheSizeInEffect)
+{
+    QtTextBox box(nullptr);
+    box.setFontSize(12);
+    for (const float points : {0.1f, 0.0f, -8.0f, 49152.0f, 1e5f, 1e30f}) {
+        box.setFontSize(points);
+        EXPECT_NEAR(box.fontSize(), 12, 0.5) << points;
+    }
+    box.setFontSize(200);
+    EXPECT_NEAR(box.fontSize(), 200, 0.5);
+}
