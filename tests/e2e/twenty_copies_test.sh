@@ -47,7 +47,13 @@ for ((round = 1; round <= rounds; round++)); do
     echo "round $round: one window and $((copies - 1)) messages after" \
         "$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }') s"
 
+    # What a copy shows: its message box, else its main window. A busy machine can keep a window
+    # out of a query for a moment, so each copy is asked again for a while.
+    shows() {
+        find_window "$1" dialog Silly >/dev/null || find_window "$1" main Quillet >/dev/null
+    }
     for pid in "${pids[@]}"; do
+        patience=10 poll shows "$pid" || fail "round $round: copy $pid shows neither"
         if box=$(find_window "$pid" dialog Silly); then
             find_window "$pid" main Quillet >/dev/null && fail "round $round: copy $pid shows a window and the message"
             press_ok "$box"
