@@ -45,6 +45,34 @@ void readNotes(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// The toolkit's own decoding of the same bytes, as the floor program reads a file: at 50 MB both
+// this and readNotes are dominated by the first touch of a fresh 100 MB string's pages.
+void decodeLikeTheFloor(benchmark::State& state)
+{
+    const QByteArray& bytes = bench::notesBytes(state.range(0));
+    for (auto _ : state) {
+        const QString text = QString::fromUtf8(bytes);
+        benchmark::DoNotOptimize(text.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// The line rules alone, on text already decoded.
+void lineRules(benchmark::State& state)
+{
+    const QByteArray& bytes = bench::notesBytes(state.range(0));
+    const QString decoded = platform::decodeText(bytes).text;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QString text = decoded;
+        text.detach();
+        state.ResumeTiming();
+        text = notes::textFromFileText(std::move(text), crLf);
+        benchmark::DoNotOptimize(text.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 // One write of the bytes to a new file, flushed to the disk as a save is.
 void writeOnce(benchmark::State& state)
 {
@@ -81,5 +109,7 @@ void sizes(benchmark::internal::Benchmark* b)
 
 BENCHMARK(countLineEnds)->Apply(sizes);
 BENCHMARK(readNotes)->Apply(sizes);
+BENCHMARK(decodeLikeTheFloor)->Apply(sizes);
+BENCHMARK(lineRules)->Apply(sizes);
 BENCHMARK(writeOnce)->Apply(sizes);
 BENCHMARK(saveNotes)->Apply(sizes);
