@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -50,24 +51,33 @@ QByteArray encodeWindows1252(QStringView text)
     return bytes;
 }
 
+// Empty unless the bytes are valid UTF-8. Stateless: a sequence cut short by the end of the
+// bytes is an error, not a wait for more.
+std::optional<QString> decodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 QString decodeText(QByteArrayView bytes, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Windows1252)
-        return decodeWindows1252(bytes);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return utf8.decode(bytes);
+    if (encoding == TextEncoding::Utf8) {
+        if (auto text = decodeUtf8(bytes))
+            return std::move(*text);
+    }
+    return decodeWindows1252(bytes);
 }
 
 DecodedText decodeText(QByteArrayView bytes)
 {
-    // Stateless: a sequence cut short by the end of the file is an error, not a wait for more.
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return {std::move(text), TextEncoding::Utf8};
+    if (auto text = decodeUtf8(bytes))
+        return {std::move(*text), TextEncoding::Utf8};
     return {decodeWindows1252(bytes), TextEncoding::Windows1252};
 }
 

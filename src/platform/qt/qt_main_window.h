@@ -30,7 +30,6 @@ public:
     // Builds the menu bar and places the window as designed.
     void buildMenuBar(const std::vector<platform::MenuEntry>& design);
     void setResizeHandler(std::function<void()> handler) { resizeHandler_ = std::move(handler); }
-    QAction* menuItem(const QString& name) const { return items_.value(name); }
 
     float top() const override;
     float left() const override;

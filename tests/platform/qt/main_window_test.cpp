@@ -158,7 +158,7 @@ TEST_F(MainWindow, ShortcutsRunTheirMenuCommandOnceAndTheTextBoxDoesNotActOnThem
 TEST_F(MainWindow, CheckMarksShowOnlyOnMarkedItems)
 {
     window.buildMenuBar(form.menuDesign());
-    QAction* item = window.menuItem("mnuwrap65");
+    QAction* item = window.findChild<QAction*>("mnuwrap65");
     ASSERT_TRUE(item);
     window.setChecked("mnuwrap65", true);
     EXPECT_TRUE(item->isCheckable() && item->isChecked());
