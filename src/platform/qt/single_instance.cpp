@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,24 +55,33 @@ std::vector<Candidate> candidateFolders()
 }
 
 // The folder, opened, when it is a folder of this user's (not a link to one) that no one else
-// may enter; a folder made here gets that mode whatever the umask.
-std::optional<Descriptor> openPrivateFolder(const Candidate& candidate)
+// may enter; -1 otherwise.
+int openPrivateFolder(const Candidate& candidate)
 {
-    bool made = false;
     if (candidate.make) {
-        const std::string parent = candidate.path.substr(0, candidate.path.rfind('/'));
-        ::mkdir(parent.c_str(), 0700);
-        made = ::mkdir(candidate.path.c_str(), 0700) == 0;
+        ::mkdir(candidate.path.substr(0, candidate.path.rfind('/')).c_str(), 0700);
+        ::mkdir(candidate.path.c_str(), 0700);
     }
     Descriptor folder(::open(candidate.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (folder.get() < 0 || (made && ::fchmod(folder.get(), 0700) != 0))
-        return std::nullopt;
     struct stat status {};
-    if (::fstat(folder.get(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
-        (status.st_mode & 07777) != 0700)
-        return std::nullopt;
-    return std::optional<Descriptor>(std::in_place, folder.release());
+    if (folder.get() < 0 || ::fstat(folder.get(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_uid != ::geteuid() || (status.st_mode & 07777) != 0700)
+        return -1;
+    return folder.release();
 }
+
+// What is made here has its mode from the start, whatever the umask: a copy starting at the
+// same moment never sees a folder of another mode, and the next copy can open the lock file.
+class PrivateUmask {
+public:
+    PrivateUmask() : saved_(::umask(077)) {}
+    PrivateUmask(const PrivateUmask&) = delete;
+    PrivateUmask& operator=(const PrivateUmask&) = delete;
+    ~PrivateUmask() { ::umask(saved_); }
+
+private:
+    mode_t saved_;
+};
 
 std::string lockName(const struct stat& folder)
 {
@@ -106,12 +114,13 @@ bool SingleInstance::anotherIsRunning(const std::string& programFolder)
         return false;
     }
     const std::string name = lockName(folder);
+    const PrivateUmask umask;
     for (const Candidate& candidate : candidateFolders()) {
-        const std::optional<Descriptor> lockFolder = openPrivateFolder(candidate);
-        if (!lockFolder)
+        const Descriptor lockFolder(openPrivateFolder(candidate));
+        if (lockFolder.get() < 0)
             continue;
         lockFile_ = candidate.path + "/" + name;
-        Descriptor lock(::openat(lockFolder->get(), name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+        Descriptor lock(::openat(lockFolder.get(), name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (lock.get() < 0) {
             warn(lockFile_ + ": " + std::strerror(errno));
             return false;

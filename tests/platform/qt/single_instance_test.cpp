@@ -159,6 +159,9 @@ TEST_F(SingleInstanceTest, TheLockLiesInAFolderOfTheUsersOwn)
         EXPECT_TRUE(S_ISDIR(folder.st_mode));
         EXPECT_EQ(folder.st_mode & 07777, 0700u);
         EXPECT_EQ(folder.st_uid, ::geteuid());
+        struct stat lock {};
+        ASSERT_EQ(::lstat(first.lockFile().c_str(), &lock), 0);
+        EXPECT_EQ(lock.st_mode & 07777, 0600u) << "the next copy of this user can open it";
         SingleInstance second;
         EXPECT_TRUE(second.anotherIsRunning(program)) << "copies of this user find each other there";
 
