@@ -24,10 +24,18 @@ refuse() {
     done
 }
 
+elapsed() {
+    awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }'
+}
+
 refused=0
+started=$EPOCHREALTIME
 for batch in 1 2 3 4 5; do
     refuse 13
 done
 [ "$refused" = 65 ] || fail "$refused copies refused"
+echo "65 copies refused in $(elapsed "$started") s"
+started=$EPOCHREALTIME
 refuse 1
+echo "the 66th refused and ended after $(elapsed "$started") s"
 is_viewable "$first_id" || fail "the running copy's window went away"
