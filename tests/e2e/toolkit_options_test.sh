@@ -4,7 +4,8 @@
 source "$(dirname "$0")/lib.sh"
 start_desktop
 printf 'notes\r\n' >"$notes_file"
-write_settings WindowTop=1500 WindowLeft=3000 WindowHeight=5000 WindowWidth=4000 StayOnTop=No
+# Wide enough that a mirrored menu bar would open the File menu well away from the left edge.
+write_settings WindowTop=1500 WindowLeft=3000 WindowHeight=5000 WindowWidth=6000 StayOnTop=No
 
 for arguments in '-title Other' '-qwindowtitle Other' '-geometry 150x120+0+0' \
     '-qwindowgeometry 150x120+0+0' '-reverse' '-platform offscreen' '-display :77' \
@@ -15,7 +16,7 @@ for arguments in '-title Other' '-qwindowtitle Other' '-geometry 150x120+0+0' \
     started_pids+=("$quillet_pid")
     id=$(patience=10 wait_for_window "$quillet_pid" Quillet) || fail "$arguments: no window titled Quillet"
     menu_bar=$(menu_bar_height "$id" "$quillet_pid")
-    expect_layout "$id" "$menu_bar" 1500 3000 5000 4000
+    expect_layout "$id" "$menu_bar" 1500 3000 5000 6000
 
     send_keys "$id" alt+f
     wait_until "the File menu to open" menu_of "$quillet_pid" >/dev/null
