@@ -18,12 +18,16 @@
 #include <QByteArray>
 #include <QIcon>
 
-int main(int argc, char* argv[])
+int main(int /*argc*/, char* argv[])
 {
     const std::string_view qtPlatform = platform::qt::chosenQtPlatform(platform::qt::currentDisplayEnvironment());
     if (!qtPlatform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray(qtPlatform.data(), qsizetype(qtPlatform.size())));
-    QApplication qtApp(argc, argv);
+    // The program takes no arguments, the toolkit's own options (-title, -geometry, -style, ...)
+    // included: the title and the stored layout are the program's.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication qtApp(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     // The name of the menu entry that desktop-entry.sh writes, so the desktop matches the two.
     QApplication::setDesktopFileName(QStringLiteral("quillet"));

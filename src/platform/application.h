@@ -21,7 +21,7 @@ public:
     virtual QString programDirectory() const = 0;
 
     // True when another copy of this program, run from the same directory by the same user, is
-    // running. Touches no file and no setting.
+    // running. Touches neither the notes file nor the settings.
     virtual bool previousInstance() = 0;
 
     virtual Version version() const = 0;

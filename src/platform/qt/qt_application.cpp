@@ -2,8 +2,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <filesystem>
 
 namespace platform::qt {
+namespace {
+
+// The executable's folder as the bytes the file system holds, whatever they are, so that the
+// guard finds the folder even where its name is no valid text.
+std::string executableFolder()
+{
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : executable.parent_path().string();
+}
+
+} // namespace
 
 QString QtApplication::programDirectory() const
 {
@@ -12,7 +25,7 @@ QString QtApplication::programDirectory() const
 
 bool QtApplication::previousInstance()
 {
-    return instance_.anotherIsRunning(programDirectory());
+    return instance_.anotherIsRunning(executableFolder());
 }
 
 Version QtApplication::version() const

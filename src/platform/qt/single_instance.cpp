@@ -1,103 +1,140 @@
 #include "platform/qt/single_instance.h"
 
-#include <QCryptographicHash>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <thread>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace platform::qt {
 namespace {
 
-constexpr int namesToTry = 8;
-
-enum class Holder { ThisUser, AnotherUser, Unreachable };
-
-// An address in the abstract namespace: a leading NUL, then the name, with no file behind it.
-struct AbstractAddress {
-    explicit AbstractAddress(const QByteArray& name)
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
     {
-        address.sun_family = AF_UNIX;
-        const std::size_t size = std::min(std::size_t(name.size()), sizeof address.sun_path - 1);
-        std::memcpy(address.sun_path + 1, name.constData(), size);
-        length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size);
+        if (fd_ >= 0)
+            ::close(fd_);
     }
-    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address); }
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
 
-    sockaddr_un address{};
-    socklen_t length;
+private:
+    int fd_;
 };
 
-// A socket listening on the name, or -1 with errno set.
-int listenOn(const AbstractAddress& address)
+struct Candidate {
+    std::string path;
+    bool make; // made when missing (with its parent), or only used when it exists
+};
+
+// Where the lock may lie, in the order every copy tries: the session's runtime folder, a folder
+// of the user's own in the temporary folder, and one in the home folder, for when another user
+// took that name first.
+std::vector<Candidate> candidateFolders()
 {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    if (::bind(fd, address.get(), address.length) == 0 && ::listen(fd, 64) == 0)
-        return fd;
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return -1;
+    std::vector<Candidate> folders;
+    const auto absolute = [](const char* value) { return value != nullptr && value[0] == '/'; };
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); absolute(runtime))
+        folders.push_back({runtime, false});
+    const char* temporary = std::getenv("TMPDIR");
+    folders.push_back({std::string(absolute(temporary) ? temporary : "/tmp") + "/quillet-" +
+                           std::to_string(::geteuid()),
+                       true});
+    if (const char* home = std::getenv("HOME"); absolute(home))
+        folders.push_back({std::string(home) + "/.cache/quillet", true});
+    return folders;
 }
 
-// A copy that has just bound the name may not listen yet, so a refused connection is tried again
-// for a while.
-Holder holderOf(const AbstractAddress& address)
+// The folder, opened, when it is a folder of this user's (not a link to one) that no one else
+// may enter; -1 otherwise.
+int openPrivateFolder(const Candidate& candidate)
 {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd >= 0 && ::connect(fd, address.get(), address.length) == 0) {
-            ucred peer{};
-            socklen_t size = sizeof peer;
-            const bool mine = ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
-            ::close(fd);
-            return mine ? Holder::ThisUser : Holder::AnotherUser;
-        }
-        if (fd >= 0)
-            ::close(fd);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (candidate.make) {
+        ::mkdir(candidate.path.substr(0, candidate.path.rfind('/')).c_str(), 0700);
+        ::mkdir(candidate.path.c_str(), 0700);
     }
-    return Holder::Unreachable;
+    Descriptor folder(::open(candidate.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (folder.get() < 0 || ::fstat(folder.get(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_uid != ::geteuid() || (status.st_mode & 07777) != 0700)
+        return -1;
+    return folder.release();
+}
+
+// What is made here has its mode from the start, whatever the umask: a copy starting at the
+// same moment never sees a folder of another mode, and the next copy can open the lock file.
+class PrivateUmask {
+public:
+    PrivateUmask() : saved_(::umask(077)) {}
+    PrivateUmask(const PrivateUmask&) = delete;
+    PrivateUmask& operator=(const PrivateUmask&) = delete;
+    ~PrivateUmask() { ::umask(saved_); }
+
+private:
+    mode_t saved_;
+};
+
+std::string lockName(const struct stat& folder)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "quillet-%llx-%llx.lock", static_cast<unsigned long long>(folder.st_dev),
+                  static_cast<unsigned long long>(folder.st_ino));
+    return name;
+}
+
+void warn(const std::string& what)
+{
+    std::fprintf(stderr, "quillet: cannot tell whether another copy runs: %s\n", what.c_str());
 }
 
 } // namespace
 
 SingleInstance::~SingleInstance()
 {
-    if (listening_ >= 0)
-        ::close(listening_);
+    if (lock_ >= 0)
+        ::close(lock_);
 }
 
-QString SingleInstance::socketName(const QString& programDirectory, int attempt)
+bool SingleInstance::anotherIsRunning(const std::string& programFolder)
 {
-    const QByteArray digest =
-        QCryptographicHash::hash(programDirectory.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
-    return QStringLiteral("quillet-%1-%2-%3")
-        .arg(QString::number(::getuid()), QString::fromLatin1(digest), QString::number(attempt));
-}
-
-bool SingleInstance::anotherIsRunning(const QString& programDirectory)
-{
-    if (listening_ >= 0)
+    if (lock_ >= 0)
         return false;
-    for (int attempt = 0; attempt < namesToTry; ++attempt) {
-        const AbstractAddress address(socketName(programDirectory, attempt).toLatin1());
-        listening_ = listenOn(address);
-        if (listening_ >= 0)
-            return false;
-        if (errno != EADDRINUSE)
-            return false;
-        const Holder holder = holderOf(address);
-        if (holder == Holder::ThisUser)
-            return true;
-        // A holder that never answered may have ended meanwhile, freeing the name.
-        if (holder == Holder::Unreachable && (listening_ = listenOn(address)) >= 0)
-            return false;
+    struct stat folder {};
+    if (::stat(programFolder.c_str(), &folder) != 0) {
+        warn(programFolder + ": " + std::strerror(errno));
+        return false;
     }
+    const std::string name = lockName(folder);
+    const PrivateUmask umask;
+    for (const Candidate& candidate : candidateFolders()) {
+        const Descriptor lockFolder(openPrivateFolder(candidate));
+        if (lockFolder.get() < 0)
+            continue;
+        lockFile_ = candidate.path + "/" + name;
+        Descriptor lock(::openat(lockFolder.get(), name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (lock.get() < 0) {
+            warn(lockFile_ + ": " + std::strerror(errno));
+            return false;
+        }
+        if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) {
+            lock_ = lock.release();
+            return false;
+        }
+        if (errno == EWOULDBLOCK)
+            return true;
+        warn(lockFile_ + ": " + std::strerror(errno));
+        return false;
+    }
+    warn("no folder of this user's own for the lock");
     return false;
 }
 

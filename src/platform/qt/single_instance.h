@@ -1,11 +1,12 @@
 #pragma once
-// One running copy per program directory and user. The running copy listens on a local socket in
-// the abstract namespace, named after the user and the directory: it uses no file, and the name
-// is gone the moment the process ends, however it ends. A name held by another user's process is
-// not taken for a copy of one's own: the holder's user id is checked, and the next name in a
-// fixed sequence is tried, which every copy of this user tries in the same order.
+// One running copy per program folder and user. The running copy holds an exclusive lock on a
+// file named after the folder's device and inode, so that every path to one folder (a link, a
+// bind mount) finds the same file. The file lies in a folder only this user can enter: the
+// runtime folder of the session when it is sound, else one made for the purpose. No copy waits
+// for another and nothing listens, so no one can block a start; the kernel drops the lock when
+// the holder ends, however it ends, so a killed copy never blocks the next one.
 
-#include <QString>
+#include <string>
 
 namespace platform::qt {
 
@@ -16,13 +17,17 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
     ~SingleInstance();
 
-    // True when another copy already runs; otherwise this copy now holds the name.
-    bool anotherIsRunning(const QString& programDirectory);
+    // True when another copy of this user runs from the folder; otherwise this copy now holds it.
+    // A guard that cannot be set up (no private folder, no such folder) is said on stderr and
+    // lets the copy start.
+    bool anotherIsRunning(const std::string& programFolder);
 
-    static QString socketName(const QString& programDirectory, int attempt);
+    // The lock file asked for, empty before the first question or when there was none.
+    const std::string& lockFile() const { return lockFile_; }
 
 private:
-    int listening_ = -1;
+    int lock_ = -1;
+    std::string lockFile_;
 };
 
 } // namespace platform::qt
