@@ -19,6 +19,7 @@ public:
     explicit Descriptor(int fd) : fd_(fd) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
     ~Descriptor()
     {
         if (fd_ >= 0)
@@ -100,13 +101,17 @@ void warn(const std::string& what)
 
 SingleInstance::~SingleInstance()
 {
-    if (lock_ >= 0)
-        ::close(lock_);
+    for (const int lock : locks_)
+        ::close(lock);
 }
 
+// Every usable folder gets a lock, always in the same order, and the first one held by another
+// copy refuses this one. So a copy that had to pass over a folder (another user had taken its
+// name) still meets every later copy in the folders after it, and two copies starting together
+// race for the same first lock.
 bool SingleInstance::anotherIsRunning(const std::string& programFolder)
 {
-    if (lock_ >= 0)
+    if (!locks_.empty())
         return false;
     struct stat folder {};
     if (::stat(programFolder.c_str(), &folder) != 0) {
@@ -115,26 +120,27 @@ bool SingleInstance::anotherIsRunning(const std::string& programFolder)
     }
     const std::string name = lockName(folder);
     const PrivateUmask umask;
+    std::vector<Descriptor> taken;
     for (const Candidate& candidate : candidateFolders()) {
         const Descriptor lockFolder(openPrivateFolder(candidate));
         if (lockFolder.get() < 0)
             continue;
-        lockFile_ = candidate.path + "/" + name;
+        const std::string path = candidate.path + "/" + name;
         Descriptor lock(::openat(lockFolder.get(), name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (lock.get() < 0) {
-            warn(lockFile_ + ": " + std::strerror(errno));
-            return false;
+        if (lock.get() >= 0 && ::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) {
+            if (taken.empty())
+                lockFile_ = path;
+            taken.push_back(std::move(lock));
+            continue;
         }
-        if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) {
-            lock_ = lock.release();
-            return false;
-        }
-        if (errno == EWOULDBLOCK)
+        if (lock.get() >= 0 && errno == EWOULDBLOCK)
             return true;
-        warn(lockFile_ + ": " + std::strerror(errno));
-        return false;
+        warn(path + ": " + std::strerror(errno));
     }
-    warn("no folder of this user's own for the lock");
+    if (taken.empty())
+        warn("no folder of this user's own for the lock");
+    for (Descriptor& lock : taken)
+        locks_.push_back(lock.release());
     return false;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // One running copy per program folder and user. The running copy holds an exclusive lock on a
 // file named after the folder's device and inode, so that every path to one folder (a link, a
-// bind mount) finds the same file. The file lies in a folder only this user can enter: the
-// runtime folder of the session when it is sound, else one made for the purpose. No copy waits
-// for another and nothing listens, so no one can block a start; the kernel drops the lock when
-// the holder ends, however it ends, so a killed copy never blocks the next one.
+// bind mount) finds the same file. Lock files lie only in folders this user alone can enter: the
+// session's runtime folder when it is sound, and folders made for the purpose; a copy locks one in
+// each of them that it can use. No copy waits for another and nothing listens, so no one can
+// block a start; the kernel drops the lock when the holder ends, however it ends, so a killed
+// copy never blocks the next one.
 
 #include <string>
+#include <vector>
 
 namespace platform::qt {
 
@@ -22,11 +24,11 @@ public:
     // lets the copy start.
     bool anotherIsRunning(const std::string& programFolder);
 
-    // The lock file asked for, empty before the first question or when there was none.
+    // The first lock file this copy holds, empty before the first question or when it holds none.
     const std::string& lockFile() const { return lockFile_; }
 
 private:
-    int lock_ = -1;
+    std::vector<int> locks_;
     std::string lockFile_;
 };
 

@@ -174,6 +174,24 @@ TEST_F(SingleInstanceTest, TheLockLiesInAFolderOfTheUsersOwn)
     }
 }
 
+// Another user who took the temporary name, let the first copy pass over it, and then gave it up
+// must not let a second copy start beside the first.
+TEST_F(SingleInstanceTest, ANameGivenUpAfterTheFirstCopyPassedItStillRefusesTheSecond)
+{
+    if (!isRoot()) {
+        std::printf("skipped: needs root to make another user's folder\n");
+        return;
+    }
+    ::unsetenv("XDG_RUNTIME_DIR");
+    const fs::path ownTemporary = ownTemporaryFolder();
+    fs::create_directory(ownTemporary);
+    (void)::chown(ownTemporary.c_str(), strangerId, strangerId);
+    SingleInstance first;
+    ASSERT_FALSE(first.anotherIsRunning(program));
+    fs::remove_all(ownTemporary);
+    EXPECT_TRUE(SingleInstance().anotherIsRunning(program));
+}
+
 // The kernel drops the lock of a process that ends, however it ends.
 TEST_F(SingleInstanceTest, AKilledCopyLeavesTheFolderFree)
 {
