@@ -62,12 +62,14 @@ void QtMainWindow::buildMenuBar(const std::vector<platform::MenuEntry>& design)
             action = open.back()->addSeparator();
         } else {
             action = entry.depth == 0 ? menuBar()->addAction(caption) : open.back()->addAction(caption);
-            if (*entry.shortcut != '\0') {
-                const QKeySequence shortcut(QString::fromLatin1(entry.shortcut), QKeySequence::PortableText);
-                action->setShortcut(shortcut);
-                action->setShortcutContext(Qt::WindowShortcut);
-                shortcuts.append(shortcut);
+            QList<QKeySequence> keys; // the first is the one the menu shows
+            for (const char* key : {entry.shortcut, entry.extraShortcut}) {
+                if (*key != '\0')
+                    keys.append(QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText));
             }
+            action->setShortcuts(keys);
+            action->setShortcutContext(Qt::WindowShortcut);
+            shortcuts.append(keys);
             if (entry.click) {
                 connect(action, &QAction::triggered, this,
                         [this, click = entry.click] { delivery_.deliver(click); });
