@@ -49,11 +49,13 @@ wait_until() {
     poll "$@" || fail "timed out waiting for $what"
 }
 
-# Starts Xvfb on a display it picks itself, then openbox.
+# Starts Xvfb on a display it picks itself, then openbox. Arguments, if any, are Xvfb's screen
+# options in place of one screen of 1280 x 1024.
 start_desktop() {
-    local fifo=$work/display
+    local fifo=$work/display screens=("$@")
+    [ $# -gt 0 ] || screens=(-screen 0 1280x1024x24)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$fifo" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 "${screens[@]}" -dpi 96 -nolisten tcp 3>"$fifo" >"$work/xvfb.log" 2>&1 &
     started_pids+=($!)
     local number
     read -r -t "$patience" number <"$fifo" || fail "Xvfb did not start"
