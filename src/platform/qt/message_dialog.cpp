@@ -1,5 +1,7 @@
 #include "platform/qt/message_dialog.h"
 
+#include "platform/qt/window_placement.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,18 +16,6 @@ namespace {
 
 // Lines longer than this wrap, as in the toolkit's own message boxes.
 constexpr int wrapWidth = 500;
-
-// The window manager's frame around the box: that of the window it belongs to when that one has
-// been framed, else the allowance the toolkit itself makes for a frame it does not know yet.
-QSize frameAllowance(const QWidget* parent)
-{
-    if (parent && parent->isVisible()) {
-        const QSize frame = parent->frameGeometry().size() - parent->size();
-        if (frame.width() > 0 && frame.height() > 0)
-            return frame;
-    }
-    return {20, 50};
-}
 
 } // namespace
 
@@ -62,7 +52,9 @@ void MessageDialog::fitScreen(QLabel& label, QScrollArea& area, QDialogButtonBox
     const QMargins margins = layout()->contentsMargins();
     const QSize chrome(margins.left() + margins.right(),
                        margins.top() + margins.bottom() + layout()->spacing() + buttons.sizeHint().height());
-    const QSize room = where->availableGeometry().size() - frameAllowance(owner) - chrome;
+    // The box's own frame is not known yet; it is taken to be like its window's.
+    const QMargins frame = frameMargins(owner && owner->isVisible() ? *owner : *this);
+    const QSize room = where->availableGeometry().marginsRemoved(frame).size() - chrome;
 
     QSize text = label.sizeHint();
     const int wrapAt = std::min(wrapWidth, room.width());

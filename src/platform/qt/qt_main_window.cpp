@@ -2,8 +2,11 @@
 
 #include "platform/event_delivery.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_placement.h"
 
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWindow>
 
 namespace platform::qt {
@@ -169,6 +172,32 @@ void QtMainWindow::setStaysOnTop(bool on)
         native->setFlag(Qt::WindowStaysOnTopHint, on);
     else
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+// Before the window first appears, a layout saved on a larger screen or on one no longer there
+// is brought within reach; the stored layout itself changes only when the user saves. This runs
+// before the native window exists, while a move still places the frame's corner.
+void QtMainWindow::setVisible(bool visible)
+{
+    if (visible && !placedWithinReach_) {
+        placedWithinReach_ = true;
+        placeWithinReach();
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void QtMainWindow::placeWithinReach()
+{
+    const QMargins margins = frameMargins(*this);
+    const QRect frame(pos(), size().grownBy(margins));
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    const QRect placed = reachableFrame(frame, margins, areas);
+    if (placed == frame)
+        return;
+    move(placed.topLeft());
+    resize(placed.size().shrunkBy(margins));
 }
 
 void QtMainWindow::resizeEvent(QResizeEvent* event)
