@@ -175,6 +175,20 @@ check_never_shown() {
     [ ! -e "$work/shown.$1" ] || fail "process $1 showed a window titled '$2'"
 }
 
+# The clipboard's plain text, as another program reads it.
+clipboard() {
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+# Another program owns the clipboard with this text (printf %b text) until something else
+# takes it.
+offer() {
+    offered=$(printf '%b' "$1")
+    printf '%s' "$offered" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
+    started_pids+=($!)
+    wait_until "xclip to own the clipboard" eval '[ "$(clipboard)" = "$offered" ]'
+}
+
 # The window's inner geometry (Qt's window: menu bar and client area) as "x y width height",
 # in root coordinates (xdotool's figures for a reparented window include the decorations).
 client_geometry() {
