@@ -12,12 +12,16 @@ void Form1::mnucopy_Click()
     rt_.clipboard.setText(control.selText());
 }
 
-// Cut keeps what it removes on the clipboard, as a user of Ctrl+X expects.
+// Cut keeps what it removes on the clipboard, as a user of Ctrl+X expects; with nothing to
+// remove it changes nothing, the clipboard included.
 void Form1::mnucut_Click()
 {
-    rt_.clipboard.clear();
     platform::Control& control = rt_.screen.activeControl();
-    rt_.clipboard.setText(control.selText());
+    const QString selected = control.selText();
+    if (selected.isEmpty())
+        return;
+    rt_.clipboard.clear();
+    rt_.clipboard.setText(selected);
     control.setSelText(QString());
 }
 

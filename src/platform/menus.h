@@ -14,6 +14,9 @@ struct MenuEntry {
     const char* shortcut; // a portable key sequence such as "F2" or "Ctrl+C"; empty for none
     int depth;
     std::function<void()> click; // empty for submenus, separators and items without a command
+    // A second key that runs the item, for users who press it by habit; the menu shows only the
+    // first.
+    const char* extraShortcut = "";
 };
 
 class Menus {

@@ -9,7 +9,7 @@ std::vector<platform::MenuEntry> Form1::menuDesign()
     };
     return {
         {"mnuFile", "&File", "", 0, {}},
-        {"mnuSave", "&Save text and options", "F2", 1, run(&Form1::mnuSave_Click)},
+        {"mnuSave", "&Save text and options", "F2", 1, run(&Form1::mnuSave_Click), "Ctrl+S"},
         {"mnuRevert", "&Revert to saved text", "F4", 1, run(&Form1::mnuRevert_Click)},
         {"mnuQuit", "&Quit - don't save anything", "F9", 1, run(&Form1::mnuQuit_Click)},
         {"fence1", "-", "", 1, {}},

@@ -6,18 +6,6 @@ printf 'alpha beta\r\ngamma\r\n' >"$notes_file"
 start_quillet
 id=$(wait_for_window "$quillet_pid" Quillet)
 
-clipboard() {
-    xclip -o -selection clipboard 2>/dev/null
-}
-
-# Another program owns the clipboard with this text until something else takes it.
-offer() {
-    offered=$(printf '%b' "$1")
-    printf '%s' "$offered" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
-    started_pids+=($!)
-    wait_until "xclip to own the clipboard" eval '[ "$(clipboard)" = "$offered" ]'
-}
-
 send_keys "$id" ctrl+a ctrl+c
 wait_until "the copied text on the clipboard" eval '[ "$(clipboard)" = "$(printf "alpha beta\ngamma")" ]'
 

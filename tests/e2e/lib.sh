@@ -49,11 +49,13 @@ wait_until() {
     poll "$@" || fail "timed out waiting for $what"
 }
 
-# Starts Xvfb on a display it picks itself, then openbox.
+# Starts Xvfb on a display it picks itself, then openbox. Arguments, if any, are Xvfb's screen
+# options in place of one screen of 1280 x 1024.
 start_desktop() {
-    local fifo=$work/display
+    local fifo=$work/display screens=("$@")
+    [ $# -gt 0 ] || screens=(-screen 0 1280x1024x24)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$fifo" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 "${screens[@]}" -dpi 96 -nolisten tcp 3>"$fifo" >"$work/xvfb.log" 2>&1 &
     started_pids+=($!)
     local number
     read -r -t "$patience" number <"$fifo" || fail "Xvfb did not start"
@@ -171,6 +173,20 @@ watch_for_window() {
 check_never_shown() {
     wait "$watcher_pid" 2>/dev/null || true
     [ ! -e "$work/shown.$1" ] || fail "process $1 showed a window titled '$2'"
+}
+
+# The clipboard's plain text, as another program reads it.
+clipboard() {
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+# Another program owns the clipboard with this text (printf %b text) until something else
+# takes it.
+offer() {
+    offered=$(printf '%b' "$1")
+    printf '%s' "$offered" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
+    started_pids+=($!)
+    wait_until "xclip to own the clipboard" eval '[ "$(clipboard)" = "$offered" ]'
 }
 
 # The window's inner geometry (Qt's window: menu bar and client area) as "x y width height",

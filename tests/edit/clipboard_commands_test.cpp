@@ -34,7 +34,7 @@ TEST_F(ClipboardCommands, WorkOnTheSelectionAndTheClipboardsText)
         {"copy", &Form1::mnucopy_Click, 2, 5, "one\r\ntwo three", "e\r\ntw", true},
         {"copy nothing", &Form1::mnucopy_Click, 4, 0, "one\r\ntwo three", "", true},
         {"cut", &Form1::mnucut_Click, 2, 5, "ono three", "e\r\ntw", true},
-        {"cut nothing", &Form1::mnucut_Click, 4, 0, "one\r\ntwo three", "", true},
+        {"cut nothing", &Form1::mnucut_Click, 4, 0, "one\r\ntwo three", "before", false},
         {"cut all", &Form1::mnucut_Click, 0, 14, "", "one\r\ntwo three", true},
         {"delete", &Form1::mnuDelete_Click, 2, 5, "ono three", "before", false},
         {"delete nothing", &Form1::mnuDelete_Click, 4, 0, "one\r\ntwo three", "before", false},
@@ -52,12 +52,26 @@ TEST_F(ClipboardCommands, WorkOnTheSelectionAndTheClipboardsText)
     }
 }
 
-TEST_F(ClipboardCommands, CopyEmptiesTheClipboardBeforeItLooksForTheFocus)
+// Copy empties the clipboard before it looks for the focus; Cut only once it has text to put there.
+TEST_F(ClipboardCommands, WithoutAFocusedControlCopyHasEmptiedTheClipboardAndCutHasNot)
 {
-    desktop.screen.setFocus(nullptr);
-    EXPECT_ANY_THROW(form.mnucopy_Click());
-    EXPECT_EQ(desktop.clipboard.log, QStringList{"clear"});
-    EXPECT_FALSE(desktop.clipboard.hasPicture);
+    const struct {
+        const char* command;
+        void (Form1::*click)();
+        QStringList log;
+    } cases[] = {
+        {"copy", &Form1::mnucopy_Click, {"clear"}},
+        {"cut", &Form1::mnucut_Click, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        SetUp();
+        desktop.clipboard.log.clear();
+        desktop.screen.setFocus(nullptr);
+        EXPECT_ANY_THROW((form.*c.click)());
+        EXPECT_EQ(desktop.clipboard.log, c.log);
+        EXPECT_EQ(desktop.clipboard.hasPicture, c.log.isEmpty());
+    }
 }
 
 TEST_F(ClipboardCommands, CutThenPasteGivesBackWhatWasCut)

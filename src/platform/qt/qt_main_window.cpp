@@ -2,8 +2,11 @@
 
 #include "platform/event_delivery.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_placement.h"
 
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWindow>
 
 namespace platform::qt {
@@ -62,12 +65,14 @@ void QtMainWindow::buildMenuBar(const std::vector<platform::MenuEntry>& design)
             action = open.back()->addSeparator();
         } else {
             action = entry.depth == 0 ? menuBar()->addAction(caption) : open.back()->addAction(caption);
-            if (*entry.shortcut != '\0') {
-                const QKeySequence shortcut(QString::fromLatin1(entry.shortcut), QKeySequence::PortableText);
-                action->setShortcut(shortcut);
-                action->setShortcutContext(Qt::WindowShortcut);
-                shortcuts.append(shortcut);
+            QList<QKeySequence> keys; // the first is the one the menu shows
+            for (const char* key : {entry.shortcut, entry.extraShortcut}) {
+                if (*key != '\0')
+                    keys.append(QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText));
             }
+            action->setShortcuts(keys);
+            action->setShortcutContext(Qt::WindowShortcut);
+            shortcuts.append(keys);
             if (entry.click) {
                 connect(action, &QAction::triggered, this,
                         [this, click = entry.click] { delivery_.deliver(click); });
@@ -167,6 +172,32 @@ void QtMainWindow::setStaysOnTop(bool on)
         native->setFlag(Qt::WindowStaysOnTopHint, on);
     else
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+// Before the window first appears, a layout saved on a larger screen or on one no longer there
+// is brought within reach; the stored layout itself changes only when the user saves. This runs
+// before the native window exists, while a move still places the frame's corner.
+void QtMainWindow::setVisible(bool visible)
+{
+    if (visible && !placedWithinReach_) {
+        placedWithinReach_ = true;
+        placeWithinReach();
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void QtMainWindow::placeWithinReach()
+{
+    const QMargins margins = frameMargins(*this);
+    const QRect frame(pos(), size().grownBy(margins));
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    const QRect placed = reachableFrame(frame, margins, areas);
+    if (placed == frame)
+        return;
+    move(placed.topLeft());
+    resize(placed.size().shrunkBy(margins));
 }
 
 void QtMainWindow::resizeEvent(QResizeEvent* event)

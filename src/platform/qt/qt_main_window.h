@@ -46,11 +46,14 @@ public:
     bool staysOnTop() const;
     void setStaysOnTop(bool on);
 
+    void setVisible(bool visible) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void placeAsDesigned();
+    void placeWithinReach();
     int menuBarHeight() const;
     double perPixel() const;
 
@@ -58,6 +61,7 @@ private:
     QtTextBox* text1_;
     QHash<QString, QAction*> items_;
     std::function<void()> resizeHandler_;
+    bool placedWithinReach_ = false;
 };
 
 } // namespace platform::qt

@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -94,6 +96,46 @@ TEST_F(EditCommands, SelectedKeptCharactersReachTheClipboardAsThemselves)
     EXPECT_EQ(text1().selText(), QStringLiteral("a\rb\u00a0c"));
     text1().setSelText(QStringLiteral("x\ry\r\nz"));
     EXPECT_EQ(text1().text(), QStringLiteral("x\ry\r\nz"));
+}
+
+// A tap of Alt, or a menu closed with Escape, leaves the menu bar holding the keyboard for its
+// access keys; the Edit keys still work on the text box.
+TEST_F(EditCommands, TheEditKeysWorkWhileTheMenuBarHoldsTheKeyboard)
+{
+    const struct {
+        const char* how;
+        std::function<void()> takeKeyboard;
+    } ways[] = {
+        {"a tap of Alt", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt); }},
+        {"a menu closed with Escape",
+         [] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        QApplication::clipboard()->setText(QStringLiteral("clip"));
+        text1().setText(QStringLiteral("abcdef"));
+        text1().setFocus();
+        select(1, 3);
+        way.takeKeyboard();
+        ASSERT_EQ(QApplication::focusWidget(), window.menuBar());
+        const auto press = [](QKeyCombination key) { QTest::keySequence(QApplication::focusWidget(), key); };
+        press(Qt::CTRL | Qt::Key_C);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("bc"));
+        press(Qt::SHIFT | Qt::Key_Delete);
+        EXPECT_EQ(text1().text(), QStringLiteral("adef"));
+        press(Qt::CTRL | Qt::Key_V);
+        EXPECT_EQ(text1().text(), QStringLiteral("abcdef"));
+        select(0, 1);
+        press(Qt::CTRL | Qt::Key_X);
+        EXPECT_EQ(text1().text(), QStringLiteral("bcdef"));
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a"));
+        EXPECT_TRUE(desktop.messageBox.shown.empty()) << desktop.messageBox.shown.front().text.toStdString();
+        desktop.messageBox.shown.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
 }
 
 TEST(Fonts, CourierNewShowsInAMonospaceFaceAndSansInAProportionalOne)

@@ -127,7 +127,7 @@ TEST_F(MainWindow, ShortcutsRunTheirMenuCommandOnceAndTheTextBoxDoesNotActOnThem
     std::vector<platform::MenuEntry> design = form.menuDesign();
     QMap<QString, int> clicks;
     for (platform::MenuEntry& entry : design) {
-        if (*entry.shortcut)
+        if (*entry.shortcut || *entry.extraShortcut)
             entry.click = [&clicks, name = QString::fromLatin1(entry.name)] { ++clicks[name]; };
     }
     window.buildMenuBar(design);
@@ -143,6 +143,7 @@ TEST_F(MainWindow, ShortcutsRunTheirMenuCommandOnceAndTheTextBoxDoesNotActOnThem
         {QKeySequence(Qt::CTRL | Qt::Key_C), "mnucopy"},   {QKeySequence(Qt::CTRL | Qt::Key_X), "mnucut"},
         {QKeySequence(Qt::CTRL | Qt::Key_V), "mnupaste"},  {QKeySequence(Qt::SHIFT | Qt::Key_Delete), "mnuDelete"},
         {QKeySequence(Qt::Key_F2), "mnuSave"},             {QKeySequence(Qt::Key_F9), "mnuQuit"},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), "mnuSave"},
     };
     for (const auto& c : cases) {
         text1.setText(QStringLiteral("some text"));
