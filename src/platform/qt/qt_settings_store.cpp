@@ -49,8 +49,8 @@ FileValues tooLarge()
         QStringLiteral("it is larger than %1 KB").arg(QtSettingsStore::maximumFileSize / 1024));
 }
 
-// At most one byte more than the limit, so that a file that grows while it is read, or reports
-// no size at all, is still caught.
+// Reads at most one byte more than the limit, so that a file that grows while it is read, or one
+// whose size says nothing (as in /proc), is still caught.
 FileValues valuesFrom(int fd)
 {
     QByteArray bytes(QtSettingsStore::maximumFileSize + 1, Qt::Uninitialized);
@@ -130,7 +130,7 @@ void QtSettingsStore::write(const QString& application, const QString& section,
     const QString file = fileFor(application);
     FileValues held = valuesIn(file);
     if (!held.unreadable.isEmpty())
-        throw RuntimeError(QStringLiteral("Cannot save the settings to %1: %2, so it is left as it is.")
+        throw RuntimeError(QStringLiteral("Cannot save the settings to %1: %2, so it is left as it is")
                                .arg(file, held.unreadable));
     for (const SettingsEntry& entry : entries)
         held.values.insert(settingsKey(section, entry.key), entry.value);
