@@ -13,16 +13,13 @@ namespace {
 
 const QString application = QStringLiteral("Quillet");
 const QString section = QStringLiteral("Screen Layout");
-const QStringList keys = {"WindowLeft", "WindowTop", "WindowHeight", "WindowWidth", "FontSize",
-                          "Font", "StayOnTop", "LinesPerPage", "WordWrapPos"};
-const QStringList values = {"7965", "1125", "5055", "3285", "8.25", "MS Sans Serif", "No", "60", "60"};
+const std::vector<platform::SettingsEntry> entries = {
+    {"WindowLeft", "7965"}, {"WindowTop", "1125"}, {"WindowHeight", "5055"},
+    {"WindowWidth", "3285"}, {"FontSize", "8.25"}, {"Font", "MS Sans Serif"},
+    {"StayOnTop", "No"},    {"LinesPerPage", "60"}, {"WordWrapPos", "60"}};
 
 struct Store {
-    Store()
-    {
-        for (qsizetype i = 0; i < keys.size(); ++i)
-            store.write(application, section, keys[i], values[i]);
-    }
+    Store() { store.write(application, section, entries); }
     QTemporaryDir root;
     platform::qt::QtSettingsStore store{root.path()};
 };
@@ -31,18 +28,16 @@ void loadSettings(benchmark::State& state)
 {
     Store settings;
     for (auto _ : state) {
-        for (const QString& key : keys)
-            benchmark::DoNotOptimize(settings.store.read(application, section, key, QString()));
+        for (const platform::SettingsEntry& entry : entries)
+            benchmark::DoNotOptimize(settings.store.read(application, section, entry.key, QString()));
     }
 }
 
 void saveSettings(benchmark::State& state)
 {
     Store settings;
-    for (auto _ : state) {
-        for (qsizetype i = 0; i < keys.size(); ++i)
-            settings.store.write(application, section, keys[i], values[i]);
-    }
+    for (auto _ : state)
+        settings.store.write(application, section, entries);
 }
 
 void readFileOnce(benchmark::State& state)

@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "notes/notes_text.h"
 #include "platform/message_box.h"
+#include "platform/runtime_error.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "shell/form1.h"
@@ -33,10 +34,11 @@ void Form1::WriteNotesFile()
     notesEncoding_ = platform::saveTextAtomically(notesFilePath(), {text, CrLf_}, notesEncoding_);
 }
 
+// The notes are written even when the settings cannot be stored: a settings problem must not
+// keep the text from its file.
 void Form1::mnuSave_Click()
 {
-    SaveSettings();
-    WriteNotesFile();
+    platform::runEveryStep({[this] { SaveSettings(); }, [this] { WriteNotesFile(); }});
 }
 
 void Form1::mnuRevert_Click()

@@ -30,11 +30,6 @@ std::int16_t readInt16(const platform::SettingsStore& store, const QString& key,
     return platform::textToInt16(text).value_or(defaultValue);
 }
 
-void write(platform::SettingsStore& store, const QString& key, const QString& value)
-{
-    store.write(application, section, key, value);
-}
-
 } // namespace
 
 void Form1::LoadSettings()
@@ -61,18 +56,20 @@ void Form1::LoadSettings()
     CheckWrapMenu();
 }
 
+// The nine keys are stored as one write, so that the store holds all of this save or none of it.
 void Form1::SaveSettings()
 {
-    auto& store = rt_.settings;
-    write(store, QStringLiteral("WindowLeft"), platform::singleToText(rt_.window.left()));
-    write(store, QStringLiteral("WindowTop"), platform::singleToText(rt_.window.top()));
-    write(store, QStringLiteral("WindowHeight"), platform::singleToText(rt_.window.height()));
-    write(store, QStringLiteral("WindowWidth"), platform::singleToText(rt_.window.width()));
-    write(store, QStringLiteral("FontSize"), platform::singleToText(rt_.text1.fontSize()));
-    write(store, QStringLiteral("Font"), rt_.text1.fontName());
-    write(store, QStringLiteral("StayOnTop"), StayOnTopState_);
-    write(store, QStringLiteral("LinesPerPage"), platform::int16ToText(LinesPerPage_));
-    write(store, QStringLiteral("WordWrapPos"), platform::int16ToText(WordWrapPos_));
+    rt_.settings.write(application, section, {
+        {QStringLiteral("WindowLeft"), platform::singleToText(rt_.window.left())},
+        {QStringLiteral("WindowTop"), platform::singleToText(rt_.window.top())},
+        {QStringLiteral("WindowHeight"), platform::singleToText(rt_.window.height())},
+        {QStringLiteral("WindowWidth"), platform::singleToText(rt_.window.width())},
+        {QStringLiteral("FontSize"), platform::singleToText(rt_.text1.fontSize())},
+        {QStringLiteral("Font"), rt_.text1.fontName()},
+        {QStringLiteral("StayOnTop"), StayOnTopState_},
+        {QStringLiteral("LinesPerPage"), platform::int16ToText(LinesPerPage_)},
+        {QStringLiteral("WordWrapPos"), platform::int16ToText(WordWrapPos_)},
+    });
 }
 
 void Form1::StayOnTopOn()

@@ -4,6 +4,8 @@
 // the program goes on (see event_delivery.h).
 
 #include <QString>
+#include <functional>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace platform {
@@ -18,5 +20,10 @@ public:
 private:
     QString message_;
 };
+
+// Runs every step, also those after one that failed, then throws the failures as one error whose
+// message holds theirs in the order of the steps: for a command whose later steps must not be
+// lost to an earlier one.
+void runEveryStep(std::initializer_list<std::function<void()>> steps);
 
 } // namespace platform

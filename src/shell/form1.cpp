@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/message_box.h"
+#include "platform/runtime_error.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "platform/window.h"
@@ -53,9 +54,9 @@ void Form1::mnuQuit_Click()
     rt_.app.endProgram();
 }
 
+// As Save, then the end; a save that failed in any part leaves the program running.
 void Form1::mnuExitAndSave_Click()
 {
-    SaveSettings();
-    WriteNotesFile();
+    platform::runEveryStep({[this] { SaveSettings(); }, [this] { WriteNotesFile(); }});
     rt_.app.endProgram();
 }

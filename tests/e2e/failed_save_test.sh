@@ -1,16 +1,22 @@
 # A save that fails says so in a message box and leaves the program running with its text, even
-# after Save and Exit (F8); once the obstacle is gone, Save and Exit works.
+# after Save and Exit (F8); once the obstacle is gone, Save and Exit works. Settings that cannot be
+# stored do not keep the notes from being saved.
 source "$(dirname "$0")/lib.sh"
 start_desktop
+as_any_user
+config=$XDG_CONFIG_HOME/Quillet
 
-# key, how the save is made to fail after start-up, how the obstacle is removed
+# key, how the save is made to fail after start-up, how the obstacle is removed, and what the
+# notes file holds after the failed save
 cases=(
-    'F2|rm "$notes_file"; mkdir "$notes_file"|rmdir "$notes_file"'
-    'F8|rm "$notes_file"; mkdir "$notes_file"|rmdir "$notes_file"'
-    'F8|rm -rf "$XDG_CONFIG_HOME/Quillet"; touch "$XDG_CONFIG_HOME/Quillet"|rm "$XDG_CONFIG_HOME/Quillet"'
+    'F2|rm "$notes_file"; mkdir "$notes_file"|rmdir "$notes_file"|'
+    'F8|rm "$notes_file"; mkdir "$notes_file"|rmdir "$notes_file"|'
+    'F8|rm -rf "$config"; touch "$config"|rm "$config"|hello again\r\n'
+    'F2|mkdir -p "$config"; chmod a-w "$config"|chmod u+w "$config"|hello again\r\n'
+    'F8|mkdir -p "$config"; chmod a-w "$config"|chmod u+w "$config"|hello again\r\n'
 )
 for row in "${cases[@]}"; do
-    IFS='|' read -r key obstruct clear <<<"$row"
+    IFS='|' read -r key obstruct clear saved <<<"$row"
     rm -rf "$XDG_CONFIG_HOME"/* "$notes_file"
     printf 'hello\r\n' >"$notes_file"
 
@@ -24,6 +30,7 @@ for row in "${cases[@]}"; do
     press_ok "$box"
     is_running "$quillet_pid" || fail "$key / $obstruct: the program ended"
     is_viewable "$id" || fail "$key / $obstruct: the window went away"
+    if [ -n "$saved" ]; then expect_bytes "$notes_file" "$saved"; fi
     # A failed save leaves no temporary files behind.
     leftovers=$(cd "$work" && find program config -mindepth 1 | grep -vx -e program/quillet \
         -e program/quillet.txt -e config/Quillet -e config/Quillet/Quillet.ini || true)

@@ -1,7 +1,8 @@
 # A save onto a full disk, of the program directory or of the settings, fails with a message box
 # and loses nothing: the file keeps its whole old content, no temporary file is left, the program
 # runs on with its text, and once there is room again the next save writes the whole new content.
-# Where the room left holds the new file, the save writes it whole and says nothing.
+# Where the room left holds the new file, the save writes it whole and says nothing. Settings that
+# find no room do not keep the notes from being saved.
 source "$(dirname "$0")/fault_lib.sh"
 require_mounting
 start_desktop
@@ -58,27 +59,25 @@ for row in "${cases[@]}"; do
     fill_up "$full" "$room"
     notes_before=$(file_stamp "$notes_file")
 
-    # The notes file is the last thing a save writes: once it changed, no message can follow.
     send_keys "$id" "$key"
-    wait_until "a message or the notes to be saved" eval \
-        'find_window "$quillet_pid" dialog Quillet >/dev/null || [ "$(file_stamp "$notes_file")" != "$notes_before" ]'
-    if box=$(find_window "$quillet_pid" dialog Quillet); then
-        [ "$outcome" = fails ] || fail "$what: the save failed"
+    if [ "$outcome" = fails ]; then
+        box=$(wait_for_message_box "$quillet_pid" Quillet)
         press_ok "$box"
         is_running "$quillet_pid" || fail "$what: the program ended"
         is_viewable "$id" || fail "$what: the window went away"
-        expect_same "$notes_file" "$work/old"
-        # The settings are saved first: when they fail, the notes file is not even written; when
-        # the notes fail, the settings hold the new values whole.
+        # The settings are saved first; when they fail, the notes are saved all the same, and
+        # when the notes fail, the settings hold the new values whole.
         if [ "$disk" = config ]; then
             expect_same "$settings_file" "$work/old-settings"
-            [ "$(file_stamp "$notes_file")" = "$notes_before" ] ||
-                fail "$what: the notes file was written after the settings failed"
+            expect_same "$notes_file" "$work/new"
         else
+            expect_same "$notes_file" "$work/old"
             [ "$(settings_keys)" = "$all_keys" ] || fail "$what: settings not whole: $(cat "$settings_file")"
         fi
     else
-        [ "$outcome" = saves ] || fail "$what: the save reported no failure"
+        wait_for_change "$notes_file" "$notes_before"
+        # A failure of the settings would be reported right after the notes were written.
+        ! patience=1 poll find_window "$quillet_pid" dialog Quillet >/dev/null || fail "$what: the save failed"
         expect_same "$notes_file" "$work/new"
         [ "$(settings_keys)" = "$all_keys" ] || fail "$what: settings not whole: $(cat "$settings_file")"
     fi

@@ -1,9 +1,11 @@
 # Any text in any of the nine settings, and a settings file that is garbage or cannot be read: the
 # program starts with its window and every value set, and a save then stores sound values, which
-# the next start loads and saves again unchanged. A settings file that cannot be written either
-# is reported at the save, and the program runs on.
+# the next start loads and saves again unchanged. A settings file that is there but is not read
+# (one that cannot be read, a FIFO, a device, a huge file) neither holds up the start nor is
+# written over: the save stores the notes, reports the settings, and the program runs on.
 source "$(dirname "$0")/lib.sh"
 start_desktop
+as_any_user
 printf 'notes\r\n' >"$notes_file"
 
 keys=(WindowTop WindowLeft WindowHeight WindowWidth FontSize Font StayOnTop LinesPerPage WordWrapPos)
@@ -86,12 +88,16 @@ for row in "${values[@]}"; do
     start_and_save "$what" "$lines" ""
 done
 
-# Whole files of garbage, and one that cannot be read.
+# Whole files of garbage, and files that are not read.
 garbage=(
     'binary'
     'brackets'
     'nuls'
     'unreadable'
+    'write-only'
+    'fifo'
+    'zero'
+    'huge'
 )
 for kind in "${garbage[@]}"; do
     what="a settings file of $kind"
@@ -102,21 +108,30 @@ for kind in "${garbage[@]}"; do
         binary) awk 'BEGIN { srand(7); for (i = 0; i < 4096; i++) printf "%c", int(rand() * 256) }' >"$settings_file" ;;
         brackets) printf '[[[\n]]]\n===\n[Screen%%20Layout\nWindowTop\n=300\n%%%%%%=\n' >"$settings_file" ;;
         nuls) head -c 4096 /dev/zero >"$settings_file" ;;
-        # As root no permission stops a read: a link to /proc/self/mem, whose first page reads fail.
+        # A link to /proc/self/mem, whose first page reads fail.
         unreadable) ln -s /proc/self/mem "$settings_file" ;;
+        write-only) write_settings WindowTop=1500 && chmod 0200 "$settings_file" ;;
+        fifo) mkfifo "$settings_file" ;;
+        zero) ln -s /dev/zero "$settings_file" ;;
+        huge) write_settings WindowTop=1500 && head -c 1000000 /dev/zero | tr '\0' x >>"$settings_file" ;;
     esac
-    if [ "$kind" = unreadable ]; then
-        # Nor can it be written: the save says so, and the program runs on.
-        start_quillet
-        id=$(wait_for_window "$quillet_pid" Quillet)
-        send_keys "$id" F2
-        box=$(wait_for_message_box "$quillet_pid" Quillet)
-        press_ok "$box"
-        is_running "$quillet_pid" || fail "$what: the program ended"
-        [ -L "$settings_file" ] || fail "$what: the link was replaced"
-        send_keys "$id" F9
-        wait_for_exit "$quillet_pid"
-    else
-        start_and_save "$what" 60 No
-    fi
+    case $kind in
+        binary | brackets | nuls) start_and_save "$what" 60 No ;;
+        *)
+            before=$(file_stamp "$settings_file")
+            printf 'notes\r\n' >"$notes_file"
+            start_quillet
+            id=$(wait_for_window "$quillet_pid" Quillet)
+            send_keys "$id" ctrl+End
+            type_text "$id" ' kept'
+            send_keys "$id" F2
+            box=$(wait_for_message_box "$quillet_pid" Quillet)
+            press_ok "$box"
+            is_running "$quillet_pid" || fail "$what: the program ended"
+            expect_bytes "$notes_file" 'notes kept\r\n'
+            [ "$(file_stamp "$settings_file")" = "$before" ] || fail "$what: the settings file was written over"
+            send_keys "$id" F9
+            wait_for_exit "$quillet_pid"
+            ;;
+    esac
 done

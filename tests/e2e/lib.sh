@@ -65,10 +65,19 @@ start_desktop() {
     wait_until "openbox to start" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
 }
 
+# What the program is started through, if anything (see as_any_user).
+quillet_launcher=()
+
+# From here on the program starts without the two capabilities that let root pass any file's
+# mode, so that a mode stops it as it stops any other user.
+as_any_user() {
+    if [ "$(id -u)" -eq 0 ]; then quillet_launcher=(setpriv --bounding-set=-dac_override,-dac_read_search --); fi
+}
+
 # Starts the copy in the program directory, or in the directory given; its pid is in quillet_pid.
 start_quillet() {
     local dir=${1:-$program_dir}
-    (cd / && exec "$dir/quillet") >>"$work/quillet.log" 2>&1 &
+    (cd / && exec "${quillet_launcher[@]}" "$dir/quillet") >>"$work/quillet.log" 2>&1 &
     quillet_pid=$!
     started_pids+=("$quillet_pid")
 }

@@ -1,7 +1,8 @@
 # A save into a read-only place, the program directory, the settings folder or one of the two
 # files, fails with a message box and loses nothing: the file keeps its whole old content, no
-# temporary file is left, and the program runs on with its text; once the place is writable
-# again, Save and Exit writes the whole new content.
+# temporary file is left, and the program runs on with its text; the notes are saved all the same
+# when only the settings cannot be; once the place is writable again, Save and Exit writes the
+# whole new content.
 source "$(dirname "$0")/fault_lib.sh"
 require_mounting
 start_desktop
@@ -39,19 +40,17 @@ for row in "${cases[@]}"; do
     send_keys "$id" ctrl+End
     type_text "$id" ' and more'
     if [ "$how" = remount ]; then remount "$target" ro; else bind_read_only "$target"; fi
-    notes_before=$(file_stamp "$notes_file")
 
     send_keys "$id" F2
     box=$(wait_for_message_box "$quillet_pid" Quillet)
     press_ok "$box"
     is_running "$quillet_pid" || fail "$what: the program ended"
     is_viewable "$id" || fail "$what: the window went away"
-    expect_same "$notes_file" "$work/old-notes"
     if [ "$untouched" = settings ]; then
         expect_same "$settings_file" "$work/old-settings"
-        [ "$(file_stamp "$notes_file")" = "$notes_before" ] ||
-            fail "$what: the notes file was written after the settings failed"
+        expect_bytes "$notes_file" 'first line\r\nsecond line and more\r\n'
     else
+        expect_same "$notes_file" "$work/old-notes"
         [ "$(sed -n 's/=.*//p' "$settings_file" | sort | tr '\n' ' ')" = "$all_keys" ] ||
             fail "$what: settings not whole: $(cat "$settings_file")"
     fi

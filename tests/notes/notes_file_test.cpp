@@ -1,3 +1,4 @@
+#include "platform/event_delivery.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
 
@@ -93,18 +94,62 @@ TEST_F(NotesFile, SavedTextReadsBackUnchangedHoweverOftenItIsSaved)
     }
 }
 
-TEST_F(NotesFile, SaveWritesTheSettingsFirstThenCreatesAMissingFile)
+// Both save commands store the settings first, then the notes; a failure of either still lets
+// the other be written, and the one message then names every part that failed. Save and Exit ends
+// only when both were written.
+TEST_F(NotesFile, EachSaveWritesTheNotesWhateverTheSettingsDoAndReportsEveryFailure)
 {
-    form.Form_Load();
-    desktop.text1.text_ = "new";
-    desktop.settings.failWrites = true;
-    EXPECT_ANY_THROW(form.mnuSave_Click());
-    EXPECT_FALSE(QFile::exists(desktop.notesPath()));
-    desktop.settings.failWrites = false;
-    form.mnuSave_Click();
-    EXPECT_EQ(desktop.settings.writes.size(), 9);
-    EXPECT_EQ(desktop.notes(), QByteArray("new\r\n"));
-    EXPECT_EQ(desktop.text1.text(), QStringLiteral("new"));
+    const struct {
+        void (Form1::*command)();
+        bool settingsFail, notesFail;
+    } cases[] = {
+        {&Form1::mnuSave_Click, false, false},        {&Form1::mnuSave_Click, true, false},
+        {&Form1::mnuSave_Click, false, true},         {&Form1::mnuSave_Click, true, true},
+        {&Form1::mnuExitAndSave_Click, false, false}, {&Form1::mnuExitAndSave_Click, true, false},
+        {&Form1::mnuExitAndSave_Click, false, true},  {&Form1::mnuExitAndSave_Click, true, true},
+    };
+    const QString settingsFailure = QStringLiteral("Cannot save the settings: disk full");
+    for (const auto& c : cases) {
+        const bool exits = c.command == &Form1::mnuExitAndSave_Click;
+        SCOPED_TRACE(::testing::Message() << (exits ? "Save and Exit" : "Save") << ", settings "
+                                          << (c.settingsFail ? "fail" : "fine") << ", notes "
+                                          << (c.notesFail ? "fail" : "fine"));
+        fakes::Desktop fresh;
+        Form1 freshForm{fresh.runtime()};
+        platform::EventDelivery delivery(fresh.app, fresh.messageBox);
+        fresh.writeNotes("old\r\n");
+        freshForm.Form_Load();
+        fresh.text1.text_ = "new";
+        QByteArray notesWhenSettingsWritten;
+        fresh.settings.beforeWrite = [&] { notesWhenSettingsWritten = fresh.notes(); };
+        fresh.settings.failWrites = c.settingsFail;
+        if (c.notesFail) {
+            QFile::remove(fresh.notesPath());
+            QDir(fresh.directory.path()).mkdir("quillet.txt");
+        }
+
+        const bool delivered = delivery.deliver([&] { (freshForm.*c.command)(); });
+
+        EXPECT_EQ(delivered, !c.settingsFail && !c.notesFail);
+        EXPECT_EQ(notesWhenSettingsWritten, c.notesFail ? QByteArray() : QByteArray("old\r\n"));
+        EXPECT_EQ(fresh.settings.writeCalls, c.settingsFail ? 0 : 1);
+        if (!c.notesFail) {
+            EXPECT_EQ(fresh.notes(), QByteArray("new\r\n"));
+        }
+        EXPECT_EQ(fresh.text1.text(), QStringLiteral("new"));
+        EXPECT_EQ(fresh.app.ended(), exits && delivered);
+        if (delivered) {
+            EXPECT_TRUE(fresh.messageBox.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(fresh.messageBox.shown.size(), 1u);
+        const QString message = fresh.messageBox.shown[0].text;
+        EXPECT_EQ(message.contains(settingsFailure), c.settingsFail) << qPrintable(message);
+        EXPECT_EQ(message.contains(fresh.notesPath()), c.notesFail) << qPrintable(message);
+        if (c.settingsFail && c.notesFail) {
+            EXPECT_LT(message.indexOf(settingsFailure), message.indexOf(fresh.notesPath()));
+        }
+    }
 }
 
 TEST_F(NotesFile, RevertWithoutTheFileSaysSoAndKeepsTheText)

@@ -169,12 +169,13 @@ TEST_F(Settings, FaceAndPrintOptionMarksMatchOnlyExactValues)
     }
 }
 
-TEST_F(Settings, SaveWritesEveryKeyInItsOrderFromTheValuesInEffect)
+TEST_F(Settings, SaveWritesEveryKeyInItsOrderFromTheValuesInEffectInOneWrite)
 {
     start();
     desktop.window.setLeft(7965.5f);
     desktop.text1.reportedSize = 8.25f;
     form.mnuSave_Click();
+    EXPECT_EQ(desktop.settings.writeCalls, 1);
     EXPECT_EQ(desktop.settings.writes,
               (QStringList{"WindowLeft", "WindowTop", "WindowHeight", "WindowWidth", "FontSize", "Font",
                            "StayOnTop", "LinesPerPage", "WordWrapPos"}));

@@ -30,13 +30,18 @@ QString SettingsStore::read(const QString& application, const QString& section, 
     return values.value(storeKey(application, section, key), defaultValue);
 }
 
-void SettingsStore::write(const QString& application, const QString& section, const QString& key,
-                          const QString& value)
+void SettingsStore::write(const QString& application, const QString& section,
+                          const std::vector<platform::SettingsEntry>& entries)
 {
+    if (beforeWrite)
+        beforeWrite();
     if (failWrites)
         throw platform::RuntimeError(QStringLiteral("Cannot save the settings: disk full"));
-    writes.append(key);
-    values.insert(storeKey(application, section, key), value);
+    ++writeCalls;
+    for (const platform::SettingsEntry& entry : entries) {
+        writes.append(entry.key);
+        values.insert(storeKey(application, section, entry.key), entry.value);
+    }
 }
 
 platform::Control& Screen::activeControl()

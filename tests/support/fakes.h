@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -115,14 +116,16 @@ class SettingsStore : public platform::SettingsStore {
 public:
     QString read(const QString& application, const QString& section, const QString& key,
                  const QString& defaultValue) const override;
-    void write(const QString& application, const QString& section, const QString& key,
-               const QString& value) override;
+    void write(const QString& application, const QString& section,
+               const std::vector<platform::SettingsEntry>& entries) override;
 
     // Keys are "application/section/key".
     QMap<QString, QString> values;
     mutable QStringList reads;
-    QStringList writes;
+    QStringList writes;   // the keys written, in order
+    int writeCalls = 0;   // each stored all its keys or none
     bool failWrites = false;
+    std::function<void()> beforeWrite; // run as each write begins
 };
 
 struct SetWindowPosCall {

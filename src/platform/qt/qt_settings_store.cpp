@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::qt {
 namespace {
@@ -17,13 +21,87 @@ QString settingsKey(const QString& section, const QString& key)
     return section + QLatin1Char('/') + key;
 }
 
-// The file's keys and values; a missing or unreadable file holds none.
-QMap<QString, QString> valuesIn(const QString& file)
+// What a settings file holds; a file that is there but cannot be read holds no values and says
+// why it cannot be read.
+struct FileValues {
+    QMap<QString, QString> values;
+    QString unreadable;
+};
+
+FileValues unreadableFile(const QString& reason)
 {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        return {};
-    return platform::parseIniText(QString::fromUtf8(input.readAll()));
+    return {{}, reason};
+}
+
+FileValues systemFailure(int error)
+{
+    return unreadableFile(QStringLiteral("it cannot be read (%1)").arg(qt_error_string(error)));
+}
+
+FileValues notAnOrdinaryFile()
+{
+    return unreadableFile(QStringLiteral("it is not an ordinary file"));
+}
+
+FileValues tooLarge()
+{
+    return unreadableFile(
+        QStringLiteral("it is larger than %1 KB").arg(QtSettingsStore::maximumFileSize / 1024));
+}
+
+// Reads at most one byte more than the limit, so that a file that grows while it is read, or one
+// whose size says nothing (as in /proc), is still caught.
+FileValues valuesFrom(int fd)
+{
+    QByteArray bytes(QtSettingsStore::maximumFileSize + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return systemFailure(errno);
+        if (got == 0)
+            break;
+        size += got;
+    }
+    if (size > QtSettingsStore::maximumFileSize)
+        return tooLarge();
+    bytes.truncate(size);
+    return {platform::parseIniText(QString::fromUtf8(bytes)), {}};
+}
+
+// The file's type is known before it is opened, so that opening a FIFO cannot wait for a writer
+// and a device is never opened; the opened file is checked again, as the name may have been
+// given to another file meanwhile. Nothing at the name (a link to nothing included) holds no
+// values and may be written.
+FileValues valuesIn(const QString& file)
+{
+    const QByteArray path = QFile::encodeName(file);
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileValues{} : systemFailure(errno);
+    if (!S_ISREG(status.st_mode))
+        return notAnOrdinaryFile();
+    if (status.st_size > QtSettingsStore::maximumFileSize)
+        return tooLarge();
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return systemFailure(errno);
+    FileValues values = ::fstat(fd, &status) != 0 ? systemFailure(errno)
+                        : S_ISREG(status.st_mode) ? valuesFrom(fd)
+                                                  : notAnOrdinaryFile();
+    ::close(fd);
+    return values;
+}
+
+// As the base directory convention has it: a relative $XDG_CONFIG_HOME is ignored.
+QString userConfigDirectory()
+{
+    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(configured))
+        return configured;
+    return QDir::homePath() + QLatin1String("/.config");
 }
 
 } // namespace
@@ -31,7 +109,7 @@ QMap<QString, QString> valuesIn(const QString& file)
 QtSettingsStore::QtSettingsStore(QString root) : root_(std::move(root))
 {
     if (root_.isEmpty())
-        root_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        root_ = userConfigDirectory();
 }
 
 QString QtSettingsStore::fileFor(const QString& application) const
@@ -42,21 +120,31 @@ QString QtSettingsStore::fileFor(const QString& application) const
 QString QtSettingsStore::read(const QString& application, const QString& section,
                               const QString& key, const QString& defaultValue) const
 {
-    return valuesIn(fileFor(application)).value(settingsKey(section, key), defaultValue);
+    return valuesIn(fileFor(application)).values.value(settingsKey(section, key), defaultValue);
 }
 
-// The file is replaced whole, with every other value it held kept as its text.
-void QtSettingsStore::write(const QString& application, const QString& section, const QString& key,
-                            const QString& value)
+// The file is replaced whole, once, with every other value it held kept as its text.
+void QtSettingsStore::write(const QString& application, const QString& section,
+                            const std::vector<SettingsEntry>& entries)
 {
     const QString file = fileFor(application);
-    QMap<QString, QString> values = valuesIn(file);
-    values.insert(settingsKey(section, key), value);
+    FileValues held = valuesIn(file);
+    if (!held.unreadable.isEmpty())
+        throw RuntimeError(QStringLiteral("Cannot save the settings to %1: %2, so it is left as it is")
+                               .arg(file, held.unreadable));
+    for (const SettingsEntry& entry : entries)
+        held.values.insert(settingsKey(section, entry.key), entry.value);
+    const QString text = platform::iniText(held.values);
+    // A file that the next start would not read is not written.
+    if (text.toUtf8().size() > maximumFileSize)
+        throw RuntimeError(QStringLiteral("Cannot save the settings to %1: they would be larger than %2 KB")
+                               .arg(file)
+                               .arg(maximumFileSize / 1024));
     const QString folder = QFileInfo(file).path();
     if (!QDir().mkpath(folder))
         throw RuntimeError(QStringLiteral("Cannot save the settings to %1: the folder %2 cannot be created")
                                .arg(file, folder));
-    platform::saveTextAtomically(file, {platform::iniText(values)}, platform::TextEncoding::Utf8);
+    platform::saveTextAtomically(file, {text}, platform::TextEncoding::Utf8);
 }
 
 } // namespace platform::qt

@@ -1,40 +1,12 @@
 #include "platform/qt/platform_choice.h"
+#include "support/scoped_variable.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 
 using platform::qt::chosenQtPlatform;
 using platform::qt::currentDisplayEnvironment;
-
-namespace {
-
-// Sets an environment variable for one test and puts back what it was.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            saved_ = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (saved_)
-            qputenv(name_, *saved_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<QByteArray> saved_;
-};
-
-} // namespace
 
 TEST(PlatformChoice, AWaylandSessionRunsThroughXWaylandUnlessTheUserChose)
 {

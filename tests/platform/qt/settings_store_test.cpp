@@ -2,16 +2,76 @@
 #include "platform/qt/qt_settings_store.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
+#include "support/scoped_variable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using platform::qt::QtSettingsStore;
 
 namespace {
+
+// As root, a file's mode stops no read; without these two capabilities of the thread (and of the
+// threads it starts) it does, as for any other user.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride()
+    {
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct dropped[2] = {saved_[0], saved_[1]};
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            dropped[capability / 32].effective &= ~(1u << (capability % 32));
+        syscall(SYS_capset, &header_, dropped);
+    }
+    ~WithoutPermissionOverride() { syscall(SYS_capset, &header_, saved_); }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+};
+
+// Runs the call on a thread of its own and fails the test when it has not returned within a few
+// seconds, as a call that waits for a FIFO's writer would not. The FIFO at the path, if there is
+// one, is then opened for writing and closed, which ends that wait and lets the test end too.
+void withinSeconds(const QString& path, const std::function<void()>& call)
+{
+    std::future<void> done = std::async(std::launch::async, call);
+    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "still running after 5 s";
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    done.get();
+}
+
+// What tells one version of a directory entry from another: its own and its target's type,
+// inode, size and time of change.
+std::string entryStamp(const QString& path)
+{
+    std::string stamp;
+    struct stat status {};
+    for (const auto get : {::lstat, ::stat}) {
+        if (get(QFile::encodeName(path).constData(), &status) != 0)
+            return stamp + " absent";
+        stamp += " " + std::to_string(status.st_mode) + " " + std::to_string(status.st_ino) + " " +
+                 std::to_string(status.st_size) + " " + std::to_string(status.st_ctim.tv_nsec);
+    }
+    return stamp;
+}
 
 class SettingsFile : public ::testing::Test {
 protected:
@@ -19,7 +79,7 @@ protected:
     {
         return store.read("Quillet", "Screen Layout", key, fallback);
     }
-    void write(const QString& key, const QString& value) { store.write("Quillet", "Screen Layout", key, value); }
+    void write(const QString& key, const QString& value) { store.write("Quillet", "Screen Layout", {{key, value}}); }
 
     QTemporaryDir root;
     QtSettingsStore store{root.path()};
@@ -132,5 +192,111 @@ TEST_F(SettingsFile, AWriteThatCannotReachTheFileFailsNamingIt)
         FAIL() << "the write succeeded";
     } catch (const platform::RuntimeError& error) {
         EXPECT_TRUE(error.message().contains(store.fileFor("Quillet"))) << error.what();
+    }
+}
+
+// Only an ordinary file of sane size is read, so that neither a FIFO (which would wait for a
+// writer) nor a device (which would never end) nor a huge file holds up the start. A file that is
+// there but is not read is never written over, nor is a file written that would not be read: the
+// write fails naming the file and leaves it as it was.
+TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
+{
+    const QByteArray settings = "\n[Screen%20Layout]\nWindowTop=1500\n";
+    // A file in the very form the store writes, so that a write of a value of the same length
+    // keeps its size.
+    const auto ofSize = [&](qint64 size) {
+        const QByteArray group = "[Own]\nPadding=";
+        return group + QByteArray(size - group.size() - 1 - settings.size(), 'x') + "\n" + settings;
+    };
+    const auto make = [](const QByteArray& bytes) {
+        return [bytes](const QString& file) { platform::writeNewFile(file, bytes); };
+    };
+    const platform::SettingsEntry sameSize{"WindowTop", "1600"};
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> make;
+        platform::SettingsEntry written;
+        bool isRead, isStored;
+    } cases[] = {
+        {"a FIFO", [](const QString& file) { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
+         sameSize, false, false},
+        {"a link to /dev/zero", [](const QString& file) { ASSERT_TRUE(QFile::link("/dev/zero", file)); }, sameSize,
+         false, false},
+        {"a link to a file whose reads fail",
+         [](const QString& file) { ASSERT_TRUE(QFile::link("/proc/self/mem", file)); }, sameSize, false, false},
+        {"a write-only file",
+         [&](const QString& file) {
+             platform::writeNewFile(file, settings);
+             ASSERT_TRUE(QFile::setPermissions(file, QFile::WriteOwner));
+         },
+         sameSize, false, false},
+        {"a file one byte over the limit", make(ofSize(QtSettingsStore::maximumFileSize + 1)), sameSize, false, false},
+        {"a file of just the limit", make(ofSize(QtSettingsStore::maximumFileSize)), sameSize, true, true},
+        {"a file of just the limit, a write adding to it", make(ofSize(QtSettingsStore::maximumFileSize)),
+         {"WindowLeft", "1000"}, true, false},
+    };
+    const QString file = store.fileFor("Quillet");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(root.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        c.make(file);
+        const WithoutPermissionOverride asAnyUser;
+        const std::string before = entryStamp(file);
+
+        QString top;
+        withinSeconds(file, [&] { top = read("WindowTop", "300"); });
+        EXPECT_EQ(top, c.isRead ? QStringLiteral("1500") : QStringLiteral("300"));
+        std::optional<QString> failure;
+        withinSeconds(file, [&] {
+            try {
+                write(c.written.key, c.written.value);
+            } catch (const platform::RuntimeError& error) {
+                failure = error.message();
+            }
+        });
+
+        if (c.isStored) {
+            EXPECT_EQ(failure, std::nullopt);
+            EXPECT_EQ(read(c.written.key), c.written.value);
+            continue;
+        }
+        EXPECT_TRUE(failure) << "the write was stored";
+        EXPECT_TRUE(failure.value_or(QString()).contains(file)) << qPrintable(failure.value_or(QString()));
+        EXPECT_EQ(entryStamp(file), before);
+    }
+}
+
+TEST_F(SettingsFile, OneWriteStoresAllItsKeysAndTheLastOfOneKey)
+{
+    store.write("Quillet", "Screen Layout",
+                {{"WindowLeft", "7965"}, {"Font", "Courier New"}, {"WindowLeft", "8000"}, {"StayOnTop", ""}});
+    const QSettings after(store.fileFor("Quillet"), QSettings::IniFormat);
+    EXPECT_EQ(after.allKeys(), (QStringList{"Screen Layout/Font", "Screen Layout/StayOnTop", "Screen Layout/WindowLeft"}));
+    EXPECT_EQ(read("WindowLeft"), QStringLiteral("8000"));
+    EXPECT_EQ(read("Font"), QStringLiteral("Courier New"));
+    EXPECT_EQ(read("StayOnTop"), QString());
+}
+
+// As the base directory convention has it, a relative $XDG_CONFIG_HOME is no configuration folder.
+TEST(SettingsLocation, IsAnAbsoluteXdgConfigHomeOrElseDotConfigInTheHomeFolder)
+{
+    QTemporaryDir home;
+    const ScopedVariable homeVariable("HOME", home.path().toUtf8().constData());
+    const QString inHome = home.path() + "/.config/Quillet/Quillet.ini";
+    const struct {
+        const char* xdgConfigHome;
+        QString file;
+    } cases[] = {
+        {"/srv/config", "/srv/config/Quillet/Quillet.ini"},
+        {"", inHome},
+        {"config", inHome},
+        {"./config", inHome},
+        {"../config", inHome},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xdgConfigHome);
+        const ScopedVariable configHome("XDG_CONFIG_HOME", c.xdgConfigHome);
+        EXPECT_EQ(QtSettingsStore().fileFor("Quillet"), c.file);
     }
 }
