@@ -42,8 +42,8 @@ QByteArray readAndSave(const QString& path, const QByteArray& bytes, platform::T
     platform::DecodedText decoded = platform::decodeText(bytes);
     const QString crLf = QStringLiteral("\r\n");
     const QString text = notes::textFromFileText(std::move(decoded.text), crLf);
-    *encoding = platform::saveTextAtomically(path, {text, crLf}, decoded.encoding);
-    if (*encoding != decoded.encoding) {
+    *encoding = platform::saveTextAtomically(path, {text, crLf}, decoded.detected);
+    if (*encoding != decoded.detected) {
         std::fprintf(stderr, "the encoding changed on saving\n");
         std::abort();
     }

@@ -2,11 +2,17 @@
 // and the Save and Revert commands.
 
 #include "platform/application.h"
+#include "platform/file_name.h"
+#include "platform/memory.h"
+#include "platform/runtime_error.h"
 #include "notes/notes_text.h"
 #include "platform/message_box.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "shell/form1.h"
+
+#include <QLocale>
+#include <limits>
 
 QString Form1::notesFilePath() const
 {
@@ -18,12 +24,58 @@ bool Form1::notesFileExists() const
     return platform::fileExists(notesFilePath());
 }
 
+namespace {
+
+// What the text box needs to hold a file's text, as measured with the Qt text box on 64-bit
+// Linux, rounded up: the file's bytes, its text and the box's copy of it, while they are all
+// held, up to four bytes for each byte of the file; the box's blocks and their layout, up to 640
+// bytes for each line.
+constexpr qint64 memoryPerByte = 4;
+constexpr qint64 memoryPerLine = 640;
+
+qint64 lineBreaks(QByteArrayView bytes)
+{
+    qint64 breaks = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++breaks;
+    }
+    return breaks;
+}
+
+QString sizeInWords(qint64 bytes)
+{
+    const QLocale english(QLocale::English);
+    const QString approximately = bytes >= (qint64(1) << 30)
+        ? english.toString(double(bytes) / double(qint64(1) << 30), 'f', 1) + QStringLiteral(" GB")
+        : english.toString(double(bytes) / double(1 << 20), 'f', 1) + QStringLiteral(" MB");
+    return QStringLiteral("%1 bytes (%2)").arg(english.toString(bytes), approximately);
+}
+
+// Throws unless the file's text can be held: asked once before the file is read, for its bytes
+// and its text, and once after, with its lines counted. The text box counts its characters in
+// an int.
+void checkFitsInMemory(const QString& path, qint64 size, qint64 lines)
+{
+    if (size < std::numeric_limits<int>::max() &&
+        platform::memoryAvailable(memoryPerByte * size + memoryPerLine * lines))
+        return;
+    throw platform::RuntimeError(QStringLiteral("Cannot open %1: at %2 it is more than Quillet can hold in memory")
+                                     .arg(platform::displayFileName(path), sizeInWords(size)));
+}
+
+} // namespace
+
 // The caller has emptied the text box. The text is built once and assigned once; the result is
 // that of adding each line to the text box in turn.
 void Form1::ReadNotesFile()
 {
-    platform::DecodedText decoded = platform::decodeText(platform::readFileBytes(notesFilePath()));
-    notesEncoding_ = decoded.encoding;
+    const QString path = notesFilePath();
+    checkFitsInMemory(path, platform::fileSize(path), 0);
+    const QByteArray bytes = platform::readFileBytes(path);
+    checkFitsInMemory(path, bytes.size(), lineBreaks(bytes));
+    platform::DecodedText decoded = platform::decodeText(bytes);
+    notesEncoding_ = decoded.detected;
     rt_.text1.setText(notes::textFromFileText(std::move(decoded.text), CrLf_));
 }
 
