@@ -42,7 +42,8 @@ public:
     // The caller has made sure, with encodingToWrite(), that the encoding holds the text.
     explicit TextEncoder(TextEncoding encoding);
     QByteArray encode(QStringView piece);
-    // The number of bytes encode() gives for the text, mark included, before any piece is encoded.
+    // The number of bytes encode() gives for the text, mark included, before any piece is
+    // encoded; for UTF-8 with an unpaired surrogate, which it cannot hold, a few more.
     qint64 encodedSize(std::initializer_list<QStringView> parts) const;
 
 private:

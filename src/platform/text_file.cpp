@@ -70,12 +70,15 @@ int writeText(int fd, std::initializer_list<QStringView> parts, TextEncoding enc
     TextEncoder encoder(encoding);
     written = 0;
     for (const QStringView part : parts) {
-        for (qsizetype at = 0; at < part.size(); at += piece) {
+        // Each part is encoded at least once, so that even an empty text gets its mark.
+        qsizetype at = 0;
+        do {
             const QByteArray bytes = encoder.encode(part.sliced(at, std::min(piece, part.size() - at)));
             if (const int error = writeAll(fd, bytes.constData(), bytes.size()))
                 return error;
             written += bytes.size();
-        }
+            at += piece;
+        } while (at < part.size());
     }
     return 0;
 }
