@@ -12,6 +12,7 @@
 #include "shell/form1.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <limits>
 
 QString Form1::notesFilePath() const
@@ -27,20 +28,31 @@ bool Form1::notesFileExists() const
 namespace {
 
 // What the text box needs to hold a file's text, as measured with the Qt text box on 64-bit
-// Linux, rounded up: the file's bytes, its text and the box's copy of it, while they are all
-// held, up to four bytes for each byte of the file; the box's blocks and their layout, up to 640
-// bytes for each line.
+// Linux, rounded up: for the file's bytes, its text and the box's copy of it, while they are all
+// held, up to four bytes for each byte of the file; for the box's blocks, up to 640 bytes a line;
+// and for laying out the longest line, up to 40 bytes a character.
 constexpr qint64 memoryPerByte = 4;
 constexpr qint64 memoryPerLine = 640;
+constexpr qint64 memoryPerCharacterOfALine = 40;
 
-qint64 lineBreaks(QByteArrayView bytes)
+struct Shape {
+    qint64 lines = 0;
+    qint64 longestLine = 0;
+};
+
+Shape shapeOf(QByteArrayView bytes)
 {
-    qint64 breaks = 0;
+    Shape shape;
+    qsizetype lineStart = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
-            ++breaks;
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+            ++shape.lines;
+            shape.longestLine = std::max<qint64>(shape.longestLine, i - lineStart);
+            lineStart = i + 1;
+        }
     }
-    return breaks;
+    shape.longestLine = std::max<qint64>(shape.longestLine, bytes.size() - lineStart);
+    return shape;
 }
 
 QString sizeInWords(qint64 bytes)
@@ -53,12 +65,13 @@ QString sizeInWords(qint64 bytes)
 }
 
 // Throws unless the file's text can be held: asked once before the file is read, for its bytes
-// and its text, and once after, with its lines counted. The text box counts its characters in
+// and its text, and once after, with its lines measured. The text box counts its characters in
 // an int.
-void checkFitsInMemory(const QString& path, qint64 size, qint64 lines)
+void checkFitsInMemory(const QString& path, qint64 size, Shape shape)
 {
-    if (size < std::numeric_limits<int>::max() &&
-        platform::memoryAvailable(memoryPerByte * size + memoryPerLine * lines))
+    const qint64 need =
+        memoryPerByte * size + memoryPerLine * shape.lines + memoryPerCharacterOfALine * shape.longestLine;
+    if (size < std::numeric_limits<int>::max() && platform::memoryAvailable(need))
         return;
     throw platform::RuntimeError(QStringLiteral("Cannot open %1: at %2 it is more than Quillet can hold in memory")
                                      .arg(platform::displayFileName(path), sizeInWords(size)));
@@ -71,9 +84,9 @@ void checkFitsInMemory(const QString& path, qint64 size, qint64 lines)
 void Form1::ReadNotesFile()
 {
     const QString path = notesFilePath();
-    checkFitsInMemory(path, platform::fileSize(path), 0);
+    checkFitsInMemory(path, platform::fileSize(path), {});
     const QByteArray bytes = platform::readFileBytes(path);
-    checkFitsInMemory(path, bytes.size(), lineBreaks(bytes));
+    checkFitsInMemory(path, bytes.size(), shapeOf(bytes));
     platform::DecodedText decoded = platform::decodeText(bytes);
     notesEncoding_ = decoded.detected;
     rt_.text1.setText(notes::textFromFileText(std::move(decoded.text), CrLf_));
