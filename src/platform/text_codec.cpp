@@ -81,6 +81,8 @@ bool isUtf16(TextEncoding encoding)
 QString decodeUtf16(QByteArrayView bytes, TextEncoding encoding)
 {
     const QByteArrayView units = bytes.sliced(2);
+    if (units.isEmpty())
+        return {};
     QString text(units.size() / 2, Qt::Uninitialized);
     if (encoding == TextEncoding::Utf16LittleEndian)
         qFromLittleEndian<char16_t>(units.data(), text.size(), text.data());
@@ -91,6 +93,8 @@ QString decodeUtf16(QByteArrayView bytes, TextEncoding encoding)
 
 QByteArray encodeUtf16(QStringView text, TextEncoding encoding)
 {
+    if (text.isEmpty())
+        return {};
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
     if (encoding == TextEncoding::Utf16LittleEndian)
         qToLittleEndian<char16_t>(text.data(), text.size(), bytes.data());
