@@ -103,6 +103,19 @@ QByteArray encodeUtf16(QStringView text, TextEncoding encoding)
     return bytes;
 }
 
+// True when the text's Windows-1252 bytes would begin with a UTF-16 mark ("\xff\xfe" is "ÿþ"):
+// with an even length, the file would be read back as UTF-16.
+bool beginsLikeUtf16(std::initializer_list<QStringView> parts)
+{
+    QString start;
+    for (const QStringView part : parts) {
+        start += part.left(2 - start.size());
+        if (start.size() == 2)
+            break;
+    }
+    return start == QStringLiteral("\u00ff\u00fe") || start == QStringLiteral("\u00fe\u00ff");
+}
+
 } // namespace
 
 TextEncoding detectEncoding(QByteArrayView bytes)
@@ -148,7 +161,7 @@ TextEncoding encodingToWrite(std::initializer_list<QStringView> parts, TextEncod
     const bool fits = std::all_of(parts.begin(), parts.end(), [](QStringView part) {
         return std::all_of(part.begin(), part.end(), [](QChar c) { return unicodeToWindows1252(c.unicode()) >= 0; });
     });
-    return fits ? known : TextEncoding::Utf8;
+    return fits && !beginsLikeUtf16(parts) ? known : TextEncoding::Utf8;
 }
 
 TextEncoder::TextEncoder(TextEncoding encoding)

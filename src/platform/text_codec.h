@@ -32,7 +32,8 @@ DecodedText decodeText(QByteArrayView bytes);
 QString decodeText(QByteArrayView bytes, TextEncoding known);
 
 // The encoding a text made of these parts is written in: the known one where it can hold every
-// character, UTF-8 (which holds them all) where it cannot.
+// character, UTF-8 (which holds them all) where it cannot. Windows-1252 cannot hold a text that
+// begins with "ÿþ" or "þÿ" either, as its file could be read back as UTF-16.
 TextEncoding encodingToWrite(std::initializer_list<QStringView> parts, TextEncoding known);
 
 // Encodes a text piece by piece as one text: a character split between two pieces is whole, and

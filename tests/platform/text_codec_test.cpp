@@ -80,7 +80,6 @@ TEST(TextCodec, AFileWithAUtf16MarkIsUtf16OfItsOrderAndComesBackByteForByte)
         {"unpaired surrogates", QByteArray("\xff\xfe\x00\xdc" "a\0\x00\xd8", 8), TextEncoding::Utf16LittleEndian,
          QString(QChar(0xdc00)) + u'a' + QChar(0xd800)},
         {"a second mark is text", QByteArray("\xfe\xff\xfe\xff", 4), TextEncoding::Utf16BigEndian, QStringLiteral("\ufeff")},
-        {"odd length: not UTF-16", QByteArray("\xff\xfe" "a", 3), TextEncoding::Windows1252, QStringLiteral("\u00ff\u00fea")},
         {"a mark alone is no UTF-16 in UTF-8", QByteArray("\xef\xbb\xbf\xff\xfe"), TextEncoding::Windows1252,
          QStringLiteral("\u00ef\u00bb\u00bf\u00ff\u00fe")},
     };
@@ -142,4 +141,21 @@ TEST(TextCodec, PiecesMakeOneTextWithOneMarkOfTheToldSize)
                 EXPECT_EQ(told, bytes.size());
         }
     }
+}
+
+// An odd-length file that begins like a UTF-16 mark is Windows-1252; saved as Windows-1252 it could
+// become even and read back as UTF-16, so its text is saved in UTF-8 and reads back the same.
+TEST(TextCodec, AWindows1252TextThatBeginsLikeAUtf16MarkIsWrittenAsUtf8)
+{
+    for (const QByteArray& bytes : {QByteArray("\xff\xfe" "a"), QByteArray("\xfe\xff" "a\r\n")}) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const platform::DecodedText decoded = platform::decodeText(bytes);
+        ASSERT_EQ(decoded.detected, TextEncoding::Windows1252);
+        const QString saved = decoded.text + QStringLiteral("\r\n");
+        const platform::EncodedText encoded = platform::encodeText(saved, decoded.detected);
+        EXPECT_EQ(encoded.encoding, TextEncoding::Utf8);
+        EXPECT_EQ(platform::decodeText(encoded.bytes).text, saved);
+    }
+    EXPECT_EQ(platform::encodingToWrite({u"\u00ff", u"\u00fe"}, TextEncoding::Windows1252), TextEncoding::Utf8);
+    EXPECT_EQ(platform::encodingToWrite({u"\u00ff", u"a\u00fe"}, TextEncoding::Windows1252), TextEncoding::Windows1252);
 }
