@@ -69,9 +69,9 @@ QString sizeInWords(qint64 bytes)
 // an int.
 void checkFitsInMemory(const QString& path, qint64 size, Shape shape)
 {
-    const qint64 need =
-        memoryPerByte * size + memoryPerLine * shape.lines + memoryPerCharacterOfALine * shape.longestLine;
-    if (size < std::numeric_limits<int>::max() && platform::memoryAvailable(need))
+    if (size < std::numeric_limits<int>::max() &&
+        platform::memoryAvailable(memoryPerByte * size + memoryPerLine * shape.lines +
+                                  memoryPerCharacterOfALine * shape.longestLine))
         return;
     throw platform::RuntimeError(QStringLiteral("Cannot open %1: at %2 it is more than Quillet can hold in memory")
                                      .arg(platform::displayFileName(path), sizeInWords(size)));

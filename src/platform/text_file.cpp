@@ -185,7 +185,8 @@ bool copyExtendedAttributes(const std::string& from, int to)
     const std::string newNames = names(&::listxattr, procPath.c_str());
     for (std::size_t at = 0; at < newNames.size(); at += std::strlen(newNames.c_str() + at) + 1) {
         const std::string name = newNames.c_str() + at;
-        if (oldNames.find(name + '\0') == std::string::npos && ::fremovexattr(to, name.c_str()) != 0)
+        const bool old = (std::string(1, '\0') + oldNames).find('\0' + name + '\0') != std::string::npos;
+        if (!old && ::fremovexattr(to, name.c_str()) != 0)
             return false;
     }
     return true;
@@ -280,7 +281,7 @@ void writeInPlace(const QString& path, const SaveTarget& target, std::initialize
         status.st_ino != target.status.st_ino)
         fail("Cannot save", path, QStringLiteral("the file was replaced while it was being saved; nothing was written"));
     const qint64 size = TextEncoder(encoding).encodedSize(parts);
-    if (const int error = ::posix_fallocate(file.get(), 0, size)) {
+    if (const int error = size > 0 ? ::posix_fallocate(file.get(), 0, size) : 0) {
         // A reservation that failed part way may have made the file longer.
         const bool restored = ::ftruncate(file.get(), status.st_size) == 0;
         fail("Cannot save", path, QStringLiteral("%1; %2").arg(reason(error),
