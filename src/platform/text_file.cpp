@@ -345,9 +345,9 @@ QByteArray readFileBytes(const QString& path)
 }
 
 TextEncoding saveTextAtomically(const QString& path, std::initializer_list<QStringView> parts,
-                                TextEncoding preferred)
+                                TextEncoding known)
 {
-    const TextEncoding encoding = encodingToWrite(parts, preferred);
+    const TextEncoding encoding = encodingToWrite(parts, known);
     const SaveTarget target = saveTarget(path);
     QString whyNotReplaced;
     if (target.exists && target.status.st_nlink > 1) {
