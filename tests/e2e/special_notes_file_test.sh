@@ -1,7 +1,7 @@
-# Where quillet.txt is, or links to, a device, a FIFO, a socket or a folder, a save writes nothing
-# there and says why in a message box; the program runs on with its text. Last, as root, a link
-# to the real /dev/null, once a device of the test's own has shown that the save leaves a device
-# alone: /dev/null must keep its inode, or the test stops.
+# Where quillet.txt is, or links to, a device, a FIFO or a folder, a save writes nothing there and
+# says why in a message box; the program runs on with its text (the logic tests add a socket).
+# Last, as root, a link to the real /dev/null, once a device of the test's own has shown that the
+# save leaves a device alone: /dev/null must keep its inode, or the test stops.
 source "$(dirname "$0")/lib.sh"
 start_desktop
 
@@ -9,14 +9,12 @@ others=$work/others
 mkdir "$others"
 mkfifo "$others/fifo"
 mkdir "$others/folder"
-python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$others/socket"
 # how quillet.txt is made
 cases=(
     'mkfifo "$notes_file"'
     'mkdir "$notes_file"'
     'ln -s "$others/fifo" "$notes_file"'
     'ln -s "$others/folder" "$notes_file"'
-    'ln -s "$others/socket" "$notes_file"'
 )
 if [ "$(id -u)" -eq 0 ]; then
     mknod "$others/device" c 1 3
