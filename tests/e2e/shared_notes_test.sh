@@ -1,7 +1,7 @@
 # Notes shared with a second user, through an ACL or a common group, stay shared after a save by
 # either user: saved by its owner, the new file keeps the group and the ACL; saved by the other
-# user, who cannot give the file its owner, it is written in place. Each time the other user can
-# still read the new text. The two users and their group are made by the test and removed after.
+# user, who cannot give the file its owner, or who may not add a file to the folder, it is
+# written in place. Each time the other user can still read the new text. The two users and their group are made by the test and removed after.
 source "$(dirname "$0")/lib.sh"
 [ "$(id -u)" -eq 0 ] || { echo "skipped: making users needs root"; exit 0; }
 command -v setfacl >/dev/null || fail "setfacl is missing (package acl)"
@@ -42,21 +42,22 @@ for user in "$owner" "$other"; do
     mkdir -p "$work/config-$user" "$work/home-$user"
     chown "$user:$group" "$work/config-$user" "$work/home-$user"
 done
-# The folder takes new files from both users.
 chown "$owner:$group" "$program_dir"
-chmod 2775 "$program_dir"
 
-# how the file is shared, who saves it, whether the save may replace the file
+# how the file is shared, who saves it, whether the folder takes new files from both users or
+# from the owner alone, whether the save may replace the file
 cases=(
-    "acl $owner replaces"
-    "acl $other in-place"
-    "group $owner replaces"
-    "group $other in-place"
+    "acl $owner shared replaces"
+    "acl $other shared in-place"
+    "group $owner shared replaces"
+    "group $other shared in-place"
+    "acl $other owners in-place"
 )
 for row in "${cases[@]}"; do
-    read -r sharing saver how <<<"$row"
+    read -r sharing saver folder how <<<"$row"
+    if [ "$folder" = shared ]; then chmod 2775 "$program_dir"; else chmod 0755 "$program_dir"; fi
     if [ "$saver" = "$owner" ]; then reader=$other; else reader=$owner; fi
-    echo "shared by $sharing, saved by the $([ "$saver" = "$owner" ] && echo owner || echo other user)"
+    echo "shared by $sharing, saved by the $([ "$saver" = "$owner" ] && echo owner || echo other user), $folder folder"
     rm -f "$notes_file"
     printf 'shared notes\r\n' >"$notes_file"
     chown "$owner:$group" "$notes_file"
