@@ -2,12 +2,19 @@
 // and the Save and Revert commands.
 
 #include "platform/application.h"
+#include "platform/file_name.h"
+#include "platform/memory.h"
+#include "platform/runtime_error.h"
 #include "notes/notes_text.h"
 #include "platform/message_box.h"
 #include "platform/runtime_error.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "shell/form1.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <limits>
 
 QString Form1::notesFilePath() const
 {
@@ -19,12 +26,70 @@ bool Form1::notesFileExists() const
     return platform::fileExists(notesFilePath());
 }
 
+namespace {
+
+// What the text box needs to hold a file's text, as measured with the Qt text box on 64-bit
+// Linux, rounded up: for the file's bytes, its text and the box's copy of it, while they are all
+// held, up to four bytes for each byte of the file; for the box's blocks, up to 640 bytes a line;
+// and for laying out the longest line, up to 40 bytes a character.
+constexpr qint64 memoryPerByte = 4;
+constexpr qint64 memoryPerLine = 640;
+constexpr qint64 memoryPerCharacterOfALine = 40;
+
+struct Shape {
+    qint64 lines = 0;
+    qint64 longestLine = 0;
+};
+
+Shape shapeOf(QByteArrayView bytes)
+{
+    Shape shape;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+            ++shape.lines;
+            shape.longestLine = std::max<qint64>(shape.longestLine, i - lineStart);
+            lineStart = i + 1;
+        }
+    }
+    shape.longestLine = std::max<qint64>(shape.longestLine, bytes.size() - lineStart);
+    return shape;
+}
+
+QString sizeInWords(qint64 bytes)
+{
+    const QLocale english(QLocale::English);
+    const QString approximately = bytes >= (qint64(1) << 30)
+        ? english.toString(double(bytes) / double(qint64(1) << 30), 'f', 1) + QStringLiteral(" GB")
+        : english.toString(double(bytes) / double(1 << 20), 'f', 1) + QStringLiteral(" MB");
+    return QStringLiteral("%1 bytes (%2)").arg(english.toString(bytes), approximately);
+}
+
+// Throws unless the file's text can be held: asked once before the file is read, for its bytes
+// and its text, and once after, with its lines measured. The text box counts its characters in
+// an int.
+void checkFitsInMemory(const QString& path, qint64 size, Shape shape)
+{
+    if (size < std::numeric_limits<int>::max() &&
+        platform::memoryAvailable(memoryPerByte * size + memoryPerLine * shape.lines +
+                                  memoryPerCharacterOfALine * shape.longestLine))
+        return;
+    throw platform::RuntimeError(QStringLiteral("Cannot open %1: at %2 it is more than Quillet can hold in memory")
+                                     .arg(platform::displayFileName(path), sizeInWords(size)));
+}
+
+} // namespace
+
 // The caller has emptied the text box. The text is built once and assigned once; the result is
 // that of adding each line to the text box in turn.
 void Form1::ReadNotesFile()
 {
-    platform::DecodedText decoded = platform::decodeText(platform::readFileBytes(notesFilePath()));
-    notesEncoding_ = decoded.encoding;
+    const QString path = notesFilePath();
+    checkFitsInMemory(path, platform::fileSize(path), {});
+    const QByteArray bytes = platform::readFileBytes(path);
+    checkFitsInMemory(path, bytes.size(), shapeOf(bytes));
+    platform::DecodedText decoded = platform::decodeText(bytes);
+    notesEncoding_ = decoded.detected;
     rt_.text1.setText(notes::textFromFileText(std::move(decoded.text), CrLf_));
 }
 

@@ -17,7 +17,8 @@ class Application {
 public:
     virtual ~Application() = default;
 
-    // The directory of the running executable, with no final separator.
+    // The directory of the running executable, with no final separator, whatever bytes its name
+    // holds (see file_name.h).
     virtual QString programDirectory() const = 0;
 
     // True when another copy of this program, run from the same directory by the same user, is

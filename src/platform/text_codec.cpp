@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -63,29 +64,104 @@ std::optional<QString> decodeUtf8(QByteArrayView bytes)
     return text;
 }
 
+constexpr char utf16LittleEndianMark[] = "\xff\xfe";
+constexpr char utf16BigEndianMark[] = "\xfe\xff";
+
+bool isUtf16(QByteArrayView bytes, const char* mark)
+{
+    return bytes.size() % 2 == 0 && bytes.startsWith(QByteArrayView(mark, 2));
+}
+
+bool isUtf16(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
+}
+
+// The units after the mark, as they are: an unpaired surrogate stays one.
+QString decodeUtf16(QByteArrayView bytes, TextEncoding encoding)
+{
+    const QByteArrayView units = bytes.sliced(2);
+    if (units.isEmpty())
+        return {};
+    QString text(units.size() / 2, Qt::Uninitialized);
+    if (encoding == TextEncoding::Utf16LittleEndian)
+        qFromLittleEndian<char16_t>(units.data(), text.size(), text.data());
+    else
+        qFromBigEndian<char16_t>(units.data(), text.size(), text.data());
+    return text;
+}
+
+QByteArray encodeUtf16(QStringView text, TextEncoding encoding)
+{
+    if (text.isEmpty())
+        return {};
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    if (encoding == TextEncoding::Utf16LittleEndian)
+        qToLittleEndian<char16_t>(text.data(), text.size(), bytes.data());
+    else
+        qToBigEndian<char16_t>(text.data(), text.size(), bytes.data());
+    return bytes;
+}
+
+// True when the text's Windows-1252 bytes would begin with a UTF-16 mark ("\xff\xfe" is "ÿþ"):
+// with an even length, the file would be read back as UTF-16.
+bool beginsLikeUtf16(std::initializer_list<QStringView> parts)
+{
+    QString start;
+    for (const QStringView part : parts) {
+        start += part.left(2 - start.size());
+        if (start.size() == 2)
+            break;
+    }
+    return start == QStringLiteral("\u00ff\u00fe") || start == QStringLiteral("\u00fe\u00ff");
+}
+
 } // namespace
 
-QString decodeText(QByteArrayView bytes, TextEncoding encoding)
+TextEncoding detectEncoding(QByteArrayView bytes)
 {
-    if (encoding == TextEncoding::Utf8) {
+    if (isUtf16(bytes, utf16LittleEndianMark))
+        return TextEncoding::Utf16LittleEndian;
+    if (isUtf16(bytes, utf16BigEndianMark))
+        return TextEncoding::Utf16BigEndian;
+    return decodeUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+QString decodeText(QByteArrayView bytes, TextEncoding known)
+{
+    switch (known) {
+    case TextEncoding::Utf16LittleEndian:
+        if (isUtf16(bytes, utf16LittleEndianMark))
+            return decodeUtf16(bytes, known);
+        break;
+    case TextEncoding::Utf16BigEndian:
+        if (isUtf16(bytes, utf16BigEndianMark))
+            return decodeUtf16(bytes, known);
+        break;
+    case TextEncoding::Utf8:
         if (auto text = decodeUtf8(bytes))
             return std::move(*text);
+        break;
+    case TextEncoding::Windows1252:
+        break;
     }
     return decodeWindows1252(bytes);
 }
 
 DecodedText decodeText(QByteArrayView bytes)
 {
-    if (auto text = decodeUtf8(bytes))
-        return {std::move(*text), TextEncoding::Utf8};
-    return {decodeWindows1252(bytes), TextEncoding::Windows1252};
+    const TextEncoding detected = detectEncoding(bytes);
+    return {decodeText(bytes, detected), detected};
 }
 
-bool canEncode(QStringView text, TextEncoding encoding)
+TextEncoding encodingToWrite(std::initializer_list<QStringView> parts, TextEncoding known)
 {
-    if (encoding == TextEncoding::Utf8)
-        return true;
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return unicodeToWindows1252(c.unicode()) >= 0; });
+    if (known != TextEncoding::Windows1252)
+        return known;
+    const bool fits = std::all_of(parts.begin(), parts.end(), [](QStringView part) {
+        return std::all_of(part.begin(), part.end(), [](QChar c) { return unicodeToWindows1252(c.unicode()) >= 0; });
+    });
+    return fits && !beginsLikeUtf16(parts) ? known : TextEncoding::Utf8;
 }
 
 TextEncoder::TextEncoder(TextEncoding encoding)
@@ -95,12 +171,47 @@ TextEncoder::TextEncoder(TextEncoding encoding)
 
 QByteArray TextEncoder::encode(QStringView piece)
 {
-    return encoding_ == TextEncoding::Utf8 ? QByteArray(utf8_.encode(piece)) : encodeWindows1252(piece);
+    QByteArray mark;
+    if (!started_ && isUtf16(encoding_))
+        mark = QByteArray(encoding_ == TextEncoding::Utf16LittleEndian ? utf16LittleEndianMark : utf16BigEndianMark, 2);
+    started_ = true;
+    switch (encoding_) {
+    case TextEncoding::Utf8:
+        return utf8_.encode(piece);
+    case TextEncoding::Windows1252:
+        return encodeWindows1252(piece);
+    case TextEncoding::Utf16LittleEndian:
+    case TextEncoding::Utf16BigEndian:
+        return mark + encodeUtf16(piece, encoding_);
+    }
+    return {};
 }
 
-EncodedText encodeText(QStringView text, TextEncoding preferred)
+qint64 TextEncoder::encodedSize(std::initializer_list<QStringView> parts) const
 {
-    const TextEncoding encoding = canEncode(text, preferred) ? preferred : TextEncoding::Utf8;
+    qint64 size = isUtf16(encoding_) ? 2 : 0;
+    bool afterHighSurrogate = false;
+    for (const QStringView part : parts) {
+        if (encoding_ != TextEncoding::Utf8) {
+            size += isUtf16(encoding_) ? 2 * part.size() : part.size();
+            continue;
+        }
+        // A pair is four bytes; a surrogate left unpaired is written as U+FFFD, three.
+        for (const QChar c : part) {
+            const char16_t u = c.unicode();
+            if (afterHighSurrogate && QChar::isLowSurrogate(u))
+                size += 1;
+            else
+                size += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+            afterHighSurrogate = QChar::isHighSurrogate(u);
+        }
+    }
+    return size;
+}
+
+EncodedText encodeText(QStringView text, TextEncoding known)
+{
+    const TextEncoding encoding = encodingToWrite({text}, known);
     return {TextEncoder(encoding).encode(text), encoding};
 }
 

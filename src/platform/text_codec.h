@@ -1,49 +1,63 @@
 #pragma once
-// The byte form of text files. A file that is valid UTF-8 is UTF-8; any other file is a legacy
-// 8-bit file in Windows-1252, whose five unassigned bytes decode to the C1 controls of the same
-// value, so every byte sequence decodes and encodes back unchanged. A byte-order mark is kept as
-// a character, never added or dropped.
+// The byte form of text files. One rule, in detectEncoding(), says what a file's bytes are: a file
+// that starts with a UTF-16 byte-order mark and has an even length is UTF-16 of that byte order; a
+// file that is valid UTF-8 is UTF-8; any other file is a legacy 8-bit file in Windows-1252, whose
+// five unassigned bytes decode to the C1 controls of the same value. So every byte sequence
+// decodes and encodes back unchanged. The UTF-16 mark belongs to the encoding: it is taken off the
+// text on reading and put back on writing. A UTF-8 mark is kept as a character, never added or
+// dropped. UTF-16 keeps every 16-bit unit as it is, an unpaired surrogate included.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringEncoder>
 #include <QStringView>
+#include <initializer_list>
 
 namespace platform {
 
-enum class TextEncoding { Utf8, Windows1252 };
+enum class TextEncoding { Utf8, Windows1252, Utf16LittleEndian, Utf16BigEndian };
+
+TextEncoding detectEncoding(QByteArrayView bytes);
 
 struct DecodedText {
     QString text;
-    TextEncoding encoding;
+    TextEncoding detected;
 };
 
 DecodedText decodeText(QByteArrayView bytes);
 
-// Decodes bytes known to be in the encoding, as a file this program wrote.
-QString decodeText(QByteArrayView bytes, TextEncoding encoding);
+// Decodes bytes known to be in the encoding, as a file this program wrote; bytes that are not
+// valid in it are read as Windows-1252, so none is lost.
+QString decodeText(QByteArrayView bytes, TextEncoding known);
 
-// True when the encoding can hold every character of the text (UTF-8 holds them all).
-bool canEncode(QStringView text, TextEncoding encoding);
+// The encoding a text made of these parts is written in: the known one where it can hold every
+// character, UTF-8 (which holds them all) where it cannot. Windows-1252 cannot hold a text that
+// begins with "ÿþ" or "þÿ" either, as its file could be read back as UTF-16.
+TextEncoding encodingToWrite(std::initializer_list<QStringView> parts, TextEncoding known);
 
-// Encodes a text piece by piece as one text: a character split between two pieces is whole.
+// Encodes a text piece by piece as one text: a character split between two pieces is whole, and
+// the first piece carries the encoding's mark.
 class TextEncoder {
 public:
+    // The caller has made sure, with encodingToWrite(), that the encoding holds the text.
     explicit TextEncoder(TextEncoding encoding);
-    // The caller has made sure, with canEncode(), that the encoding holds the piece.
     QByteArray encode(QStringView piece);
+    // The number of bytes encode() gives for the text, mark included, before any piece is
+    // encoded; for UTF-8 with an unpaired surrogate, which it cannot hold, a few more.
+    qint64 encodedSize(std::initializer_list<QStringView> parts) const;
 
 private:
     TextEncoding encoding_;
     QStringEncoder utf8_;
+    bool started_ = false;
 };
 
 struct EncodedText {
     QByteArray bytes;
-    TextEncoding encoding; // Utf8 where Windows-1252 could not hold every character
+    TextEncoding encoding; // Utf8 where the known encoding could not hold every character
 };
 
-EncodedText encodeText(QStringView text, TextEncoding preferred);
+EncodedText encodeText(QStringView text, TextEncoding known);
 
 } // namespace platform

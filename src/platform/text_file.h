@@ -1,7 +1,7 @@
 #pragma once
 // Whole-file access for the program's text files. Files are opened and closed within one call;
-// every failure throws RuntimeError naming the file and the system's reason. A write replaces
-// the file atomically: the old content stays whole until the new one is complete on disk.
+// every failure throws RuntimeError naming the file and the system's reason. Paths carry the
+// system's bytes as file_name.h says.
 
 #include <QByteArray>
 #include "platform/text_codec.h"
@@ -17,12 +17,22 @@ bool fileExists(const QString& path);
 
 QByteArray readFileBytes(const QString& path);
 
-// Replaces the file with the parts of a text, one after the other, in the preferred encoding, or
-// in UTF-8 where that cannot hold every character; gives the encoding written. The text is
-// encoded piece by piece as it is written, so no second copy of it is made. Keeps the
-// permissions of the file it replaces.
+// The size in bytes of the file, or of the file a link leads to.
+qint64 fileSize(const QString& path);
+
+// Replaces the file with the parts of a text, one after the other, in the encoding that
+// encodingToWrite() gives for the known one; gives the encoding written. The text is encoded
+// piece by piece as it is written, so no second copy of it is made.
+// Only a regular file is replaced (through a link, the file it leads to), or one created where
+// nothing is; a device, FIFO, socket or folder fails the save with nothing written. The save
+// writes a new file beside the old one with its owner, group, mode, extended attributes and ACL
+// and renames it over the old one, so the old content stays whole until the new one is complete
+// on disk. Where that cannot be done (the folder takes no new file, those attributes cannot be
+// given, the file has other links) the file is written in place: the room for the new text is
+// reserved first, so that a full disk fails with the old content whole, but a crash during the
+// write itself can leave the old text partly overwritten.
 TextEncoding saveTextAtomically(const QString& path, std::initializer_list<QStringView> parts,
-                                TextEncoding preferred);
+                                TextEncoding known);
 
 // True when the directory holds an entry of that name other than a directory: a file, or a link
 // of any kind, even one that leads nowhere.

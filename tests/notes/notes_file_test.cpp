@@ -1,9 +1,14 @@
 #include "platform/event_delivery.h"
+#include "platform/runtime_error.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,4 +200,49 @@ TEST_F(NotesFile, AnUnreadableFileFailsTheReadInsteadOfLookingEmpty)
     ASSERT_TRUE(QFile::link("/proc/self/mem", desktop.notesPath()));
     EXPECT_ANY_THROW(form.Form_Load());
     EXPECT_TRUE(desktop.settings.reads.isEmpty());
+}
+
+// Under an address space limit, a file whose text could not be held is refused with its size in
+// the message, before it is read (its bytes alone would not fit) or after (its one long line
+// could not be laid out); the text stays empty and the settings are not read.
+TEST_F(NotesFile, AFileTooLargeForMemoryIsRefusedNamingItsSize)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory leaves no address space limit to set";
+#endif
+    struct Case {
+        const char* what;
+        qint64 size;
+        qint64 room; // what the limit leaves above the memory in use
+        const char* inWords;
+    };
+    const Case cases[] = {
+        {"too large to read", qint64(256) << 20, qint64(256) << 20, "268,435,456 bytes (256.0 MB)"},
+        {"a line too long to lay out", qint64(64) << 20, qint64(512) << 20, "67,108,864 bytes (64.0 MB)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file(desktop.notesPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(c.size)); // sparse, all one line
+        file.close();
+        const auto loadUnderTheLimit = [&] {
+            long pages = 0;
+            std::FILE* statm = std::fopen("/proc/self/statm", "r");
+            if (statm == nullptr || std::fscanf(statm, "%ld", &pages) != 1)
+                std::_Exit(3);
+            const rlim_t limit = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + rlim_t(c.room);
+            const rlimit space{limit, limit};
+            ::setrlimit(RLIMIT_AS, &space);
+            try {
+                form.Form_Load();
+            } catch (const platform::RuntimeError& error) {
+                const bool named = error.message().contains(desktop.notesPath()) &&
+                    error.message().contains(QLatin1String(c.inWords)) &&
+                    error.message().contains(QLatin1String("more than Quillet can hold in memory"));
+                std::_Exit(named && desktop.text1.text().isEmpty() && desktop.settings.reads.isEmpty() ? 0 : 2);
+            }
+            std::_Exit(1);
+        };
+        EXPECT_EXIT(loadUnderTheLimit(), ::testing::ExitedWithCode(0), "");
+    }
 }

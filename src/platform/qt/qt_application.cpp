@@ -1,26 +1,38 @@
 #include "platform/qt/qt_application.h"
 
+#include "platform/file_name.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <filesystem>
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <unistd.h>
 
 namespace platform::qt {
 namespace {
 
-// The executable's folder as the bytes the file system holds, whatever they are, so that the
-// guard finds the folder even where its name is no valid text.
+// The executable's folder as the bytes the file system holds, whatever they are: the toolkit's
+// own answer is lost for a name that is not UTF-8 (it then gives an empty path, and the notes
+// would be sought at the root). Empty where the link cannot be read.
 std::string executableFolder()
 {
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : executable.parent_path().string();
+    std::string executable(PATH_MAX, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", executable.data(), executable.size());
+    if (length <= 0 || std::size_t(length) == executable.size())
+        return {};
+    executable.resize(std::size_t(length));
+    return executable.substr(0, std::max<std::size_t>(executable.rfind('/'), 1));
 }
 
 } // namespace
 
 QString QtApplication::programDirectory() const
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    const std::string folder = executableFolder();
+    if (folder.empty())
+        return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    return platform::fileNameFromNative(folder);
 }
 
 bool QtApplication::previousInstance()
