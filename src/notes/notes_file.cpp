@@ -18,8 +18,8 @@ bool Form1::notesFileExists() const
     return platform::fileExists(notesFilePath());
 }
 
-// The caller has emptied the text box. The text is built once and assigned once; the result is
-// that of adding each line to the text box in turn.
+// The text is built once and assigned once, after the whole file has been read; the result is
+// that of adding each line to an emptied text box in turn.
 void Form1::ReadNotesFile()
 {
     platform::DecodedText decoded = platform::decodeText(platform::readFileBytes(notesFilePath()));
@@ -45,6 +45,7 @@ void Form1::mnuRevert_Click()
         rt_.messageBox.show(QStringLiteral("Error: quillet.txt not found"));
         return;
     }
-    rt_.text1.setText(QString());
+    // The text box is not emptied first: a file that cannot be read leaves the text, the caret
+    // and the encoding as they were, and a successful read replaces the text in one step.
     ReadNotesFile();
 }
