@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace platform::qt {
 namespace {
@@ -58,26 +57,44 @@ bool hasSymbols(QStringView text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return keptFor(c.unicode()) != 0; });
 }
 
-// Turns the block breaks into CR LF in place, from the end, so that each character moves once.
-QString withLineBreaks(QString text)
+struct Survey {
+    qsizetype breaks = 0;
+    bool symbols = false;
+};
+
+// One pass the compiler can vectorise: the block breaks, and whether a character of the
+// symbols' range is there at all; only then is it looked at closely.
+Survey survey(QStringView text)
 {
-    const qsizetype breaks = text.count(QChar(blockBreak));
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.data());
+    qsizetype breaks = 0;
+    unsigned inRange = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = data[i];
+        breaks += c == blockBreak;
+        inRange |= unsigned(char16_t(c - 0x2000) < 0x1000 && c != blockBreak);
+    }
+    return {breaks, inRange != 0 && hasSymbols(text)};
+}
+
+// Turns the block breaks into CR LF in place, from the end, so that each character moves once
+// and no second copy of a large text is made.
+QString withLineBreaks(QString text, qsizetype breaks)
+{
     if (breaks == 0)
         return text;
     qsizetype from = text.size();
     text.resize(from + breaks);
     char16_t* data = reinterpret_cast<char16_t*>(text.data());
     qsizetype to = text.size();
-    while (from > 0) {
-        const qsizetype found = QStringView(data, from).lastIndexOf(QChar(blockBreak));
-        const qsizetype tail = from - (found + 1);
-        to -= tail;
-        std::memmove(data + to, data + found + 1, std::size_t(tail) * sizeof(char16_t));
-        if (found < 0)
-            break;
-        data[--to] = u'\n';
-        data[--to] = u'\r';
-        from = found;
+    while (to > from) {
+        const char16_t c = data[--from];
+        if (c == blockBreak) {
+            data[--to] = u'\n';
+            data[--to] = u'\r';
+        } else {
+            data[--to] = c;
+        }
     }
     return text;
 }
@@ -130,11 +147,12 @@ QString documentTextFor(QStringView text)
 
 QString textFromDocumentText(QString documentText)
 {
-    if (!hasSymbols(documentText))
-        return withLineBreaks(std::move(documentText));
+    const Survey found = survey(documentText);
+    if (!found.symbols)
+        return withLineBreaks(std::move(documentText), found.breaks);
     const QStringView document(documentText);
     QString text;
-    text.reserve(document.size() + document.count(QChar(blockBreak)));
+    text.reserve(document.size() + found.breaks);
     for (qsizetype i = 0; i < document.size();) {
         const char16_t c = document[i++].unicode();
         const char16_t kept = keptFor(c);
