@@ -54,7 +54,7 @@ qsizetype marksFrom(QStringView text, qsizetype i)
 
 bool hasSymbols(QStringView text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return keptFor(c.unicode()) != 0; });
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return keptFor(c.unicode()) || c.unicode() == mark; });
 }
 
 struct Survey {
@@ -72,7 +72,7 @@ Survey survey(QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = data[i];
         breaks += c == blockBreak;
-        inRange |= unsigned(char16_t(c - 0x2000) < 0x1000 && c != blockBreak);
+        inRange |= unsigned((char16_t(c - 0x2000) < 0x1000 && c != blockBreak) || c == mark);
     }
     return {breaks, inRange != 0 && hasSymbols(text)};
 }
@@ -105,7 +105,7 @@ bool needsStandIns(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c == u'\r' ? i + 1 == text.size() || text[i + 1] != u'\n' : symbolFor(c) || keptFor(c))
+        if (c == u'\r' ? i + 1 == text.size() || text[i + 1] != u'\n' : symbolFor(c) || keptFor(c) || c == mark)
             return true;
     }
     return false;
@@ -116,31 +116,31 @@ bool isStandInMark(QChar c)
     return c.unicode() == mark;
 }
 
+bool isStandInSymbol(QChar c)
+{
+    return keptFor(c.unicode()) != 0;
+}
+
 QString documentTextFor(QStringView text)
 {
     QString document;
     document.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        const char16_t c = text[i++].unicode();
-        if (c == u'\r' && i < text.size() && text[i] == u'\n') {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
             document += QChar(blockBreak);
             ++i;
-            continue;
-        }
-        if (c == u'\n') {
+        } else if (c == u'\n') {
             document += QChar(blockBreak);
-            continue;
-        }
-        const char16_t symbol = symbolFor(c);
-        const bool itself = keptFor(c) != 0;
-        if (!symbol && !itself) {
+        } else if (c == mark) {
+            document += QString(2, QChar(mark));
+        } else if (keptFor(c)) {
             document += QChar(c);
-            continue;
+            document += QChar(mark);
+        } else {
+            const char16_t symbol = symbolFor(c);
+            document += QChar(symbol ? symbol : c);
         }
-        document += QChar(itself ? c : symbol);
-        const qsizetype marks = marksFrom(text, i);
-        i += marks;
-        document += QString(2 * marks + (itself ? 1 : 0), QChar(mark));
     }
     return document;
 }
@@ -154,17 +154,24 @@ QString textFromDocumentText(QString documentText)
     QString text;
     text.reserve(document.size() + found.breaks);
     for (qsizetype i = 0; i < document.size();) {
-        const char16_t c = document[i++].unicode();
+        const char16_t c = document[i].unicode();
         const char16_t kept = keptFor(c);
         if (c == blockBreak) {
             text += QLatin1String("\r\n");
+            ++i;
         } else if (kept) {
-            const qsizetype marks = marksFrom(document, i);
+            const qsizetype marks = marksFrom(document, ++i);
             i += marks;
             text += QChar(marks % 2 ? c : kept);
             text += QString(marks / 2, QChar(mark));
+        } else if (c == mark) {
+            // An odd run here is only left by an edit that split a symbol from its mark.
+            const qsizetype marks = marksFrom(document, i);
+            i += marks;
+            text += QString((marks + 1) / 2, QChar(mark));
         } else {
             text += QChar(c);
+            ++i;
         }
     }
     return text;

@@ -5,8 +5,9 @@
 // frame marks U+FDD0 and U+FDD1) stands in the document as a visible symbol of its own. What a
 // symbol means is said by the document's characters alone, never by formats or any record
 // beside them, so no selection, caret move, format change, undo or redo can change the text.
-// A symbol that is in the text itself is followed by an odd number of marks (an invisible
-// variation selector); marks that are in the text after a symbol are doubled.
+// A symbol that is in the text itself is followed by one mark (an invisible variation selector),
+// and a mark that is in the text itself is two, so that a run of marks says what it means
+// wherever edits join it to a symbol: an odd run after a symbol makes it stand for itself.
 
 #include <QString>
 #include <QStringView>
@@ -21,8 +22,9 @@ QString textFromDocumentText(QString documentText);
 
 // True when the text holds a character that typing must not put into the document as it is.
 bool needsStandIns(QStringView text);
-// True for the invisible mark that follows a symbol standing for itself.
+// True for the invisible mark, and for a symbol that stands in for a kept character.
 bool isStandInMark(QChar c);
+bool isStandInSymbol(QChar c);
 
 void setDocumentPlainText(QTextDocument& document, const QString& text);
 QString plainTextFromDocument(const QTextDocument& document);

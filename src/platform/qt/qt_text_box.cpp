@@ -37,6 +37,28 @@ QtTextBox::QtTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &QtTextBox::keepCaretOffMarks);
+}
+
+// A run of marks belongs to the character before it. The toolkit's own moves never stop inside
+// one, but an undo may put the caret there, where typing would join the typed text to the run.
+void QtTextBox::keepCaretOffMarks()
+{
+    const QTextDocument& doc = *document();
+    const auto afterRun = [&doc](int position) {
+        if (position > 0)
+            while (isStandInMark(doc.characterAt(position)))
+                ++position;
+        return position;
+    };
+    QTextCursor cursor = textCursor();
+    const int anchor = afterRun(cursor.anchor());
+    const int position = afterRun(cursor.position());
+    if (anchor == cursor.anchor() && position == cursor.position())
+        return;
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 QString QtTextBox::text() const
@@ -142,16 +164,38 @@ bool QtTextBox::runEditCommand(const QKeyEvent& key)
     return false;
 }
 
-// A symbol that stands for itself is followed by its invisible mark; Backspace takes both, as
-// the user sees one character.
-bool QtTextBox::deleteMarkedSymbol(const QKeyEvent& key)
+// Backspace and Delete take one character of the text, never one half of a symbol and its
+// invisible marks: the toolkit would take a single mark back, or a character with all the
+// marks after it forward.
+bool QtTextBox::deleteMarkedCharacter(const QKeyEvent& key)
 {
+    const bool plain = !(key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    const bool back = key.key() == Qt::Key_Backspace;
     QTextCursor cursor = textCursor();
-    const bool backspace = key.key() == Qt::Key_Backspace && !(key.modifiers() & ~Qt::ShiftModifier);
-    if (!backspace || cursor.hasSelection() || cursor.position() == 0 ||
-        !isStandInMark(document()->characterAt(cursor.position() - 1)))
+    if (!plain || (!back && key.key() != Qt::Key_Delete) || cursor.hasSelection())
         return false;
-    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    const QTextDocument& doc = *document();
+    const int position = cursor.position();
+    if (back) {
+        int runStart = position;
+        while (runStart > 0 && isStandInMark(doc.characterAt(runStart - 1)))
+            --runStart;
+        const int marks = position - runStart;
+        if (marks == 0)
+            return false;
+        cursor.setPosition(marks >= 2 ? position - 2 : std::max(0, runStart - 1), QTextCursor::KeepAnchor);
+    } else {
+        const bool atMarks = isStandInMark(doc.characterAt(position));
+        if (!atMarks && !isStandInMark(doc.characterAt(position + 1)))
+            return false;
+        int runEnd = atMarks ? position : position + 1;
+        while (isStandInMark(doc.characterAt(runEnd)))
+            ++runEnd;
+        const int marks = runEnd - position - (atMarks ? 0 : 1);
+        const bool ownMark = isStandInSymbol(doc.characterAt(position)) && marks % 2 == 1;
+        cursor.setPosition(atMarks ? position + std::min(2, marks) : position + 1 + (ownMark ? 1 : 0),
+                           QTextCursor::KeepAnchor);
+    }
     cursor.removeSelectedText();
     setTextCursor(cursor);
     return true;
@@ -176,7 +220,7 @@ void QtTextBox::keyPressEvent(QKeyEvent* event)
         redo();
     } else if (!event->text().isEmpty() && event->text().front().isPrint() && needsStandIns(event->text())) {
         insertTyped(event->text());
-    } else if (!runEditCommand(*event) && !deleteMarkedSymbol(*event)) {
+    } else if (!runEditCommand(*event) && !deleteMarkedCharacter(*event)) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }

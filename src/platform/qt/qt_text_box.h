@@ -53,9 +53,10 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    void keepCaretOffMarks();
     bool belongsToMenu(const QKeyEvent& key) const;
     bool runEditCommand(const QKeyEvent& key);
-    bool deleteMarkedSymbol(const QKeyEvent& key);
+    bool deleteMarkedCharacter(const QKeyEvent& key);
     void insertTyped(const QString& text);
 
     QList<QKeySequence> menuShortcuts_;

@@ -31,7 +31,7 @@ const QString pieces[] = {
     QStringLiteral("a"),      QStringLiteral("b c"),    QStringLiteral("\u00e4"), QStringLiteral("\r\n"),
     QStringLiteral("\r"),     QStringLiteral("\u2028"), QStringLiteral("\u2029"), QStringLiteral("\ufdd0"),
     QStringLiteral("\ufdd1"), QStringLiteral("\u21b5"), QStringLiteral("\u23ce"), QStringLiteral("\u204b"),
-    QStringLiteral("\u2327"), QStringLiteral("\u2e2e"),
+    QStringLiteral("\u2327"), QStringLiteral("\u2e2e"), QStringLiteral("\ufe00"),
 };
 
 // A box on screen, as the keys and the mouse need it.
@@ -141,7 +141,7 @@ TEST(TextBox, NoCaretMoveSelectionOrScrollChangesTheText)
 // box, each step checked against what it does to the text as a plain string.
 TEST(TextBox, OnlyEditsChangeTheTextAndUndoAndRedoGiveBackEarlierTexts)
 {
-    for (unsigned seed = 1; seed <= 20; ++seed) {
+    for (unsigned seed = 1; seed <= 50; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         auto pick = [&random](auto n) { return std::uniform_int_distribution<qsizetype>(0, qsizetype(n) - 1)(random); };
