@@ -105,8 +105,12 @@ bool needsStandIns(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c == u'\r' ? i + 1 == text.size() || text[i + 1] != u'\n' : symbolFor(c) || keptFor(c) || c == mark)
+        if (c < 0x2000) {
+            if (c == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))
+                return true;
+        } else if (symbolFor(c) || keptFor(c) || c == mark) {
             return true;
+        }
     }
     return false;
 }

@@ -253,7 +253,7 @@ void QtTextBox::contextMenuEvent(QContextMenuEvent* event)
     for (QAction* item : menu->actions()) {
         for (const auto& [name, command] : commands) {
             if (command && item->objectName() == QLatin1String(name)) {
-                item->disconnect();
+                QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
                 runs.insert(item, command);
             }
         }
