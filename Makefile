@@ -71,6 +71,7 @@ bench: deps test-deps build
 	$(BUILD_DIR)/bench/layout_bench
 	$(BUILD_DIR)/bench/typing_bench
 	$(BUILD_DIR)/bench/settings_bench
+	$(BUILD_DIR)/bench/window_bench
 	bench/startup_bench.sh $(BUILD_DIR)/src/quillet $(BUILD_DIR)/bench/floor_notepad \
 	    $(BUILD_DIR)/bench/startup_probe $(BUILD_DIR)/bench/make_notes
 

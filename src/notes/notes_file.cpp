@@ -4,7 +4,6 @@
 #include "platform/application.h"
 #include "platform/file_name.h"
 #include "platform/memory.h"
-#include "platform/runtime_error.h"
 #include "notes/notes_text.h"
 #include "platform/message_box.h"
 #include "platform/runtime_error.h"
@@ -80,8 +79,8 @@ void checkFitsInMemory(const QString& path, qint64 size, Shape shape)
 
 } // namespace
 
-// The caller has emptied the text box. The text is built once and assigned once; the result is
-// that of adding each line to the text box in turn.
+// The text is built once and assigned once, after the whole file has been read; the result is
+// that of adding each line to an emptied text box in turn.
 void Form1::ReadNotesFile()
 {
     const QString path = notesFilePath();
@@ -112,6 +111,7 @@ void Form1::mnuRevert_Click()
         rt_.messageBox.show(QStringLiteral("Error: quillet.txt not found"));
         return;
     }
-    rt_.text1.setText(QString());
+    // The text box is not emptied first: a file that cannot be read leaves the text, the caret
+    // and the encoding as they were, and a successful read replaces the text in one step.
     ReadNotesFile();
 }

@@ -246,3 +246,31 @@ TEST_F(NotesFile, AFileTooLargeForMemoryIsRefusedNamingItsSize)
         EXPECT_EXIT(loadUnderTheLimit(), ::testing::ExitedWithCode(0), "");
     }
 }
+
+TEST_F(NotesFile, ARevertThatCannotReadTheFileLeavesTextCaretAndEncodingAsTheyWere)
+{
+    startWith("K\xe4se\r\n");
+    desktop.text1.text_ = QStringLiteral("K\u00e4se und Brot");
+    desktop.text1.select(4, 3);
+    const int assignmentsBefore = desktop.text1.assignments;
+    QFile::remove(desktop.notesPath());
+    ASSERT_TRUE(QFile::link("/proc/self/mem", desktop.notesPath()));
+    EXPECT_ANY_THROW(form.mnuRevert_Click());
+    EXPECT_EQ(desktop.text1.text(), QStringLiteral("K\u00e4se und Brot"));
+    EXPECT_EQ(desktop.text1.assignments, assignmentsBefore) << "the text box was touched";
+    EXPECT_EQ(desktop.text1.selStart, 4);
+    EXPECT_EQ(desktop.text1.selLength, 3);
+    QFile::remove(desktop.notesPath());
+    form.mnuSave_Click();
+    EXPECT_EQ(desktop.notes(), QByteArray("K\xe4se und Brot\r\n")) << "saved in another encoding";
+}
+
+TEST_F(NotesFile, ARevertReplacesTheTextInOneAssignment)
+{
+    startWith("old\r\n");
+    desktop.writeNotes("new\r\ntext\r\n");
+    const int assignmentsBefore = desktop.text1.assignments;
+    form.mnuRevert_Click();
+    EXPECT_EQ(desktop.text1.text(), QStringLiteral("new\r\ntext"));
+    EXPECT_EQ(desktop.text1.assignments, assignmentsBefore + 1);
+}

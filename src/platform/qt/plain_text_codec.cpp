@@ -1,135 +1,204 @@
 #include "platform/qt/plain_text_codec.h"
 
-#include <QTextBlock>
+#include <algorithm>
+#include <array>
 
 namespace platform::qt {
 namespace {
 
-constexpr int originalCharacter = QTextFormat::UserProperty + 1;
-constexpr char16_t carriageReturnSymbol = 0x240d; // the control picture for CR
-constexpr char16_t replacementCharacter = 0xfffd;
+constexpr char16_t blockBreak = 0x2029; // a document's block break, as its raw text holds it
+constexpr char16_t mark = 0xfe00;       // variation selector 1: shown as nothing
 
-bool becomesBlockBreak(QStringView text, qsizetype i)
-{
-    const char16_t c = text[i].unicode();
-    if (c == u'\r')
-        return i + 1 == text.size() || text[i + 1] != QLatin1Char('\n');
-    return c == QChar::ParagraphSeparator || c == 0xfdd0 || c == 0xfdd1;
-}
+struct StandIn {
+    char16_t kept;
+    char16_t symbol;
+};
 
-char16_t placeholderFor(char16_t c)
-{
-    return c == u'\r' ? carriageReturnSymbol : replacementCharacter;
-}
+// Symbols the common fonts draw: a carriage return arrow, a return symbol, a reversed pilcrow,
+// an erase sign and a reversed question mark.
+constexpr std::array<StandIn, 5> standIns = {{
+    {u'\r', 0x21b5},
+    {0x2028, 0x23ce},
+    {0x2029, 0x204b},
+    {0xfdd0, 0x2327},
+    {0xfdd1, 0x2e2e},
+}};
 
-QList<qsizetype> keptCharacters(const QString& text)
+char16_t symbolFor(char16_t kept)
 {
-    QList<qsizetype> kept;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (becomesBlockBreak(text, i))
-            kept.append(i);
-    }
-    return kept;
-}
-
-QString withPlaceholders(QString text, const QList<qsizetype>& kept)
-{
-    for (const qsizetype i : kept)
-        text[i] = QChar(placeholderFor(text[i].unicode()));
-    return text;
-}
-
-// Gives each placeholder inserted at start its original character. Document positions count a
-// CR LF pair as one break.
-void markKept(QTextCursor& cursor, int start, const QString& text, const QList<qsizetype>& kept)
-{
-    qsizetype crlfBefore = 0;
-    qsizetype scanned = 0;
-    for (const qsizetype i : kept) {
-        crlfBefore += QStringView(text).sliced(scanned, i - scanned).count(u"\r\n");
-        scanned = i;
-        const int position = start + int(i - crlfBefore);
-        cursor.setPosition(position);
-        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
-        QTextCharFormat format;
-        format.setProperty(originalCharacter, int(text[i].unicode()));
-        cursor.mergeCharFormat(format);
-    }
-}
-
-// The original character behind a placeholder at position, or 0 for an ordinary character.
-char16_t originalAt(const QTextDocument& document, int position)
-{
-    const QTextBlock block = document.findBlock(position);
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        if (position >= fragment.position() && position < fragment.position() + fragment.length())
-            return char16_t(fragment.charFormat().intProperty(originalCharacter));
+    for (const StandIn& s : standIns) {
+        if (s.kept == kept)
+            return s.symbol;
     }
     return 0;
 }
 
-// Raw document text from firstPosition on, with block breaks as CR LF and kept characters restored.
-QString plainTextFromRaw(const QTextDocument& document, QString raw, int firstPosition)
+char16_t keptFor(char16_t symbol)
 {
-    if (!raw.contains(QChar(carriageReturnSymbol)) && !raw.contains(QChar(replacementCharacter)))
-        return raw.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    QString text;
-    text.reserve(raw.size() + raw.count(QChar::ParagraphSeparator));
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const char16_t c = raw[i].unicode();
-        if (c == QChar::ParagraphSeparator) {
-            text += QLatin1String("\r\n");
-            continue;
+    if (symbol < 0x2000)
+        return 0;
+    for (const StandIn& s : standIns) {
+        if (s.symbol == symbol)
+            return s.kept;
+    }
+    return 0;
+}
+
+qsizetype marksFrom(QStringView text, qsizetype i)
+{
+    const qsizetype start = i;
+    while (i < text.size() && text[i].unicode() == mark)
+        ++i;
+    return i - start;
+}
+
+bool hasSymbols(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return keptFor(c.unicode()) || c.unicode() == mark; });
+}
+
+struct Survey {
+    qsizetype breaks = 0;
+    bool symbols = false;
+};
+
+// One pass the compiler can vectorise: the block breaks, and whether a character of the
+// symbols' range is there at all; only then is it looked at closely.
+Survey survey(QStringView text)
+{
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.data());
+    qsizetype breaks = 0;
+    unsigned inRange = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = data[i];
+        breaks += c == blockBreak;
+        inRange |= unsigned((char16_t(c - 0x2000) < 0x1000 && c != blockBreak) || c == mark);
+    }
+    return {breaks, inRange != 0 && hasSymbols(text)};
+}
+
+// Turns the block breaks into CR LF in place, from the end, so that each character moves once
+// and no second copy of a large text is made.
+QString withLineBreaks(QString text, qsizetype breaks)
+{
+    if (breaks == 0)
+        return text;
+    qsizetype from = text.size();
+    text.resize(from + breaks);
+    char16_t* data = reinterpret_cast<char16_t*>(text.data());
+    qsizetype to = text.size();
+    while (to > from) {
+        const char16_t c = data[--from];
+        if (c == blockBreak) {
+            data[--to] = u'\n';
+            data[--to] = u'\r';
+        } else {
+            data[--to] = c;
         }
-        const bool placeholder = c == carriageReturnSymbol || c == replacementCharacter;
-        const char16_t original = placeholder ? originalAt(document, firstPosition + int(i)) : 0;
-        text += QChar(original != 0 && placeholderFor(original) == c ? original : c);
     }
     return text;
 }
 
 } // namespace
 
+bool needsStandIns(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x2000) {
+            if (c == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))
+                return true;
+        } else if (symbolFor(c) || keptFor(c) || c == mark) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isStandInMark(QChar c)
+{
+    return c.unicode() == mark;
+}
+
+bool isStandInSymbol(QChar c)
+{
+    return keptFor(c.unicode()) != 0;
+}
+
+QString documentTextFor(QStringView text)
+{
+    QString document;
+    document.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            document += QChar(blockBreak);
+            ++i;
+        } else if (c == u'\n') {
+            document += QChar(blockBreak);
+        } else if (c == mark) {
+            document += QString(2, QChar(mark));
+        } else if (keptFor(c)) {
+            document += QChar(c);
+            document += QChar(mark);
+        } else {
+            const char16_t symbol = symbolFor(c);
+            document += QChar(symbol ? symbol : c);
+        }
+    }
+    return document;
+}
+
+QString textFromDocumentText(QString documentText)
+{
+    const Survey found = survey(documentText);
+    if (!found.symbols)
+        return withLineBreaks(std::move(documentText), found.breaks);
+    const QStringView document(documentText);
+    QString text;
+    text.reserve(document.size() + found.breaks);
+    for (qsizetype i = 0; i < document.size();) {
+        const char16_t c = document[i].unicode();
+        const char16_t kept = keptFor(c);
+        if (c == blockBreak) {
+            text += QLatin1String("\r\n");
+            ++i;
+        } else if (kept) {
+            const qsizetype marks = marksFrom(document, ++i);
+            i += marks;
+            text += QChar(marks % 2 ? c : kept);
+            text += QString(marks / 2, QChar(mark));
+        } else if (c == mark) {
+            // An odd run here is only left by an edit that split a symbol from its mark.
+            const qsizetype marks = marksFrom(document, i);
+            i += marks;
+            text += QString((marks + 1) / 2, QChar(mark));
+        } else {
+            text += QChar(c);
+            ++i;
+        }
+    }
+    return text;
+}
+
 void setDocumentPlainText(QTextDocument& document, const QString& text)
 {
-    const QList<qsizetype> kept = keptCharacters(text);
-    if (kept.isEmpty()) {
-        document.setPlainText(text);
-        return;
-    }
-    document.setPlainText(withPlaceholders(text, kept));
-    document.setUndoRedoEnabled(false);
-    QTextCursor cursor(&document);
-    markKept(cursor, 0, text, kept);
-    document.setUndoRedoEnabled(true);
+    document.setPlainText(needsStandIns(text) ? documentTextFor(text) : text);
 }
 
 QString plainTextFromDocument(const QTextDocument& document)
 {
-    return plainTextFromRaw(document, document.toRawText(), 0);
+    return textFromDocumentText(document.toRawText());
 }
 
-void insertPlainText(QTextCursor& cursor, const QString& text)
+void insertPlainText(QTextCursor& cursor, QStringView text)
 {
-    const QList<qsizetype> kept = keptCharacters(text);
-    cursor.beginEditBlock();
-    const int start = cursor.selectionStart();
-    cursor.insertText(withPlaceholders(text, kept), QTextCharFormat());
-    const int end = cursor.position();
-    markKept(cursor, start, text, kept);
-    cursor.setPosition(end);
-    cursor.endEditBlock();
+    cursor.insertText(needsStandIns(text) ? documentTextFor(text) : text.toString(), QTextCharFormat());
 }
 
 QString selectedPlainText(const QTextCursor& cursor)
 {
-    return plainTextFromRaw(*cursor.document(), cursor.selectedText(), cursor.selectionStart());
-}
-
-bool marksKeptCharacter(const QTextCharFormat& format)
-{
-    return format.hasProperty(originalCharacter);
+    return textFromDocumentText(cursor.selectedText());
 }
 
 } // namespace platform::qt

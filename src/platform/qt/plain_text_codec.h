@@ -1,24 +1,36 @@
 #pragma once
 // Moves CR LF separated text into a text document and back without changing a character.
-// A document turns CR LF, LF, a lone CR, U+2029 and the frame marks U+FDD0 and U+FDD1 into block
-// breaks. Of these only CR LF and LF are line breaks here; the others stand in the document as a
-// visible placeholder carrying the original character in its format, and come back as they were.
+// The document's block breaks are the text's line breaks (CR LF, or an LF from outside). Each
+// other character that a document would take for a break (a lone CR, U+2028, U+2029 and the
+// frame marks U+FDD0 and U+FDD1) stands in the document as a visible symbol of its own. What a
+// symbol means is said by the document's characters alone, never by formats or any record
+// beside them, so no selection, caret move, format change, undo or redo can change the text.
+// A symbol that is in the text itself is followed by one mark (an invisible variation selector),
+// and a mark that is in the text itself is two, so that a run of marks says what it means
+// wherever edits join it to a symbol: an odd run after a symbol makes it stand for itself.
 
 #include <QString>
-#include <QTextCharFormat>
+#include <QStringView>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace platform::qt {
 
+// The document's text for a text, and the text for a document's text (block breaks U+2029).
+QString documentTextFor(QStringView text);
+QString textFromDocumentText(QString documentText);
+
+// True when the text holds a character that typing must not put into the document as it is.
+bool needsStandIns(QStringView text);
+// True for the invisible mark, and for a symbol that stands in for a kept character.
+bool isStandInMark(QChar c);
+bool isStandInSymbol(QChar c);
+
 void setDocumentPlainText(QTextDocument& document, const QString& text);
 QString plainTextFromDocument(const QTextDocument& document);
 
 // Replaces the cursor's selection, as one undo step.
-void insertPlainText(QTextCursor& cursor, const QString& text);
+void insertPlainText(QTextCursor& cursor, QStringView text);
 QString selectedPlainText(const QTextCursor& cursor);
-
-// True for the format of a kept character, which text typed after it must not inherit.
-bool marksKeptCharacter(const QTextCharFormat& format);
 
 } // namespace platform::qt

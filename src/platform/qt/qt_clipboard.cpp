@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace platform::qt {
 
@@ -10,21 +11,28 @@ void QtClipboard::clear()
     QGuiApplication::clipboard()->clear();
 }
 
-// Other programs here expect the platform's own line break on the clipboard.
 void QtClipboard::setText(const QString& text)
 {
-#ifdef Q_OS_WIN
-    QGuiApplication::clipboard()->setText(text);
-#else
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QGuiApplication::clipboard()->setText(lines);
-#endif
+    QGuiApplication::clipboard()->setMimeData(plainTextMimeData(text));
 }
 
 QString QtClipboard::text() const
 {
     return QGuiApplication::clipboard()->text();
+}
+
+// Other programs here expect the platform's own line break.
+QMimeData* plainTextMimeData(const QString& text)
+{
+    auto* data = new QMimeData;
+#ifdef Q_OS_WIN
+    data->setText(text);
+#else
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    data->setText(lines);
+#endif
+    return data;
 }
 
 } // namespace platform::qt

@@ -2,6 +2,8 @@
 
 #include "platform/clipboard.h"
 
+class QMimeData;
+
 namespace platform::qt {
 
 class QtClipboard : public platform::Clipboard {
@@ -10,5 +12,9 @@ public:
     void setText(const QString& text) override;
     QString text() const override;
 };
+
+// The one form in which text leaves the program, by the clipboard or a drag: plain text alone,
+// with this platform's line breaks.
+QMimeData* plainTextMimeData(const QString& text);
 
 } // namespace platform::qt

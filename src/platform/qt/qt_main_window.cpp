@@ -82,6 +82,8 @@ void QtMainWindow::buildMenuBar(const std::vector<platform::MenuEntry>& design)
         items_.insert(name, action);
     }
     text1_->setMenuShortcuts(std::move(shortcuts));
+    text1_->setEditCommands({items_.value(QStringLiteral("mnucopy")), items_.value(QStringLiteral("mnucut")),
+                             items_.value(QStringLiteral("mnupaste")), items_.value(QStringLiteral("mnuDelete"))});
     placeAsDesigned();
 }
 
