@@ -48,6 +48,15 @@ CupsLibrary load()
     loader.resolve(cups.deleteMessage, "ippDelete");
     loader.resolve(cups.connect, "httpConnect2");
     loader.resolve(cups.close, "httpClose");
+    loader.resolve(cups.setTimeout, "httpSetTimeout");
+    loader.resolve(cups.copyDestInfo, "cupsCopyDestInfo");
+    loader.resolve(cups.freeDestInfo, "cupsFreeDestInfo");
+    loader.resolve(cups.getDestMediaDefault, "cupsGetDestMediaDefault");
+    loader.resolve(cups.createJob, "cupsCreateJob");
+    loader.resolve(cups.startDocument, "cupsStartDocument");
+    loader.resolve(cups.writeRequestData, "cupsWriteRequestData");
+    loader.resolve(cups.finishDocument, "cupsFinishDocument");
+    loader.resolve(cups.cancelJob, "cupsCancelJob2");
     return cups;
 }
 

@@ -22,6 +22,15 @@ struct CupsLibrary {
     decltype(&::ippDelete) deleteMessage;
     decltype(&::httpConnect2) connect;
     decltype(&::httpClose) close;
+    decltype(&::httpSetTimeout) setTimeout;
+    decltype(&::cupsCopyDestInfo) copyDestInfo;
+    decltype(&::cupsFreeDestInfo) freeDestInfo;
+    decltype(&::cupsGetDestMediaDefault) getDestMediaDefault;
+    decltype(&::cupsCreateJob) createJob;
+    decltype(&::cupsStartDocument) startDocument;
+    decltype(&::cupsWriteRequestData) writeRequestData;
+    decltype(&::cupsFinishDocument) finishDocument;
+    decltype(&::cupsCancelJob2) cancelJob;
 };
 
 // Loads the library on the first call; throws RuntimeError when it is not there.

@@ -1,0 +1,169 @@
+#include "platform/qt/cups_print_system.h"
+
+#include "platform/qt/cups_library.h"
+#include "platform/runtime_error.h"
+
+#include <memory>
+
+namespace platform::qt {
+namespace {
+
+constexpr int answerMilliseconds = 5000;
+
+RuntimeError noAnswer()
+{
+    return RuntimeError(QStringLiteral("Cannot print: the print system at %1 does not answer.")
+                            .arg(QString::fromUtf8(cups().server())));
+}
+
+// One connection to the print system, on which every request gives up once the print system
+// has been silent for the bound.
+class Connection {
+public:
+    Connection()
+        : http_(cups().connect(cups().server(), cups().port(), nullptr, AF_UNSPEC,
+                               cups().encryption(), 1, answerMilliseconds, nullptr))
+    {
+        if (!http_)
+            throw noAnswer();
+        cups().setTimeout(http_, answerMilliseconds / 1000.0, &Connection::giveUp, this);
+    }
+    ~Connection() { cups().close(http_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    http_t* http() const { return http_; }
+
+    // The failure of the last request: the silence, where it was that, or the given problem
+    // with the print system's reason.
+    RuntimeError failure(const QString& problem) const
+    {
+        if (silent_)
+            return noAnswer();
+        return RuntimeError(QStringLiteral("%1 (%2).").arg(problem,
+                                                           QString::fromUtf8(cups().lastErrorString())));
+    }
+    bool silent() const { return silent_; }
+
+private:
+    static int giveUp(http_t*, void* connection)
+    {
+        static_cast<Connection*>(connection)->silent_ = true;
+        return 0;
+    }
+
+    http_t* http_;
+    bool silent_ = false;
+};
+
+using Dest = std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)>;
+
+// What the print system says about a printer's state, such as the reason it was stopped with.
+QString stateMessage(const Connection& connection, const char* printerUri)
+{
+    if (!printerUri)
+        return {};
+    ipp_t* request = cups().newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
+    cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "printer-state-message");
+    ipp_t* response = cups().doRequest(connection.http(), request, "/");
+    if (connection.silent())
+        throw noAnswer();
+    ipp_attribute_t* message = cups().findAttribute(response, "printer-state-message", IPP_TAG_TEXT);
+    const QString text =
+        message ? QString::fromUtf8(cups().getString(message, 0, nullptr)).trimmed() : QString();
+    cups().deleteMessage(response);
+    return text;
+}
+
+void checkReady(const Connection& connection, const cups_dest_t& dest, const QString& name)
+{
+    const auto option = [&dest](const char* key) {
+        return cups().getOption(key, dest.num_options, dest.options);
+    };
+    const bool stopped = QByteArray(option("printer-state")).toInt() == IPP_PSTATE_STOPPED;
+    const bool rejecting = qstrcmp(option("printer-is-accepting-jobs"), "false") == 0;
+    if (!stopped && !rejecting)
+        return;
+    QString reason = stateMessage(connection, option("printer-uri-supported"));
+    if (reason.isEmpty())
+        reason = QString::fromUtf8(option("printer-state-reasons"));
+    const QString because =
+        reason.isEmpty() || reason == QLatin1String("none") ? QString() : " (" + reason + ")";
+    const QString problem =
+        stopped ? QStringLiteral("is stopped") : QStringLiteral("is not accepting jobs");
+    throw RuntimeError(
+        QStringLiteral("Cannot print on %1: the printer %2%3.").arg(name, problem, because));
+}
+
+// The printer's default paper and the margins it needs, where the print system knows them.
+void readPaper(const Connection& connection, cups_dest_t* dest, DefaultPrinter& printer)
+{
+    cups_dinfo_t* info = cups().copyDestInfo(connection.http(), dest);
+    if (connection.silent())
+        throw noAnswer();
+    if (!info)
+        return;
+    cups_size_t size{};
+    const bool known = cups().getDestMediaDefault(connection.http(), dest, info, 0, &size) != 0;
+    cups().freeDestInfo(info);
+    if (connection.silent())
+        throw noAnswer();
+    if (!known || size.width <= 0 || size.length <= 0)
+        return;
+    printer.paper = QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter,
+                              QString::fromUtf8(size.media), QPageSize::FuzzyMatch);
+    printer.leastMargins =
+        QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
+}
+
+} // namespace
+
+DefaultPrinter readyDefaultPrinter()
+{
+    const Connection connection;
+    const Dest dest(cups().getNamedDest(connection.http(), nullptr, nullptr),
+                    [](cups_dest_t* d) { cups().freeDests(1, d); });
+    if (!dest) {
+        throw connection.failure(
+            QStringLiteral("Cannot print: the print system has no default printer"));
+    }
+    DefaultPrinter printer;
+    printer.name = QString::fromUtf8(dest->name);
+    checkReady(connection, *dest, printer.name);
+    readPaper(connection, dest.get(), printer);
+    return printer;
+}
+
+void handOver(const QString& printer, const QByteArray& pdf)
+{
+    const Connection connection;
+    const QByteArray name = printer.toUtf8();
+    const QString notTaken =
+        QStringLiteral("Cannot print on %1: the print system did not take the document").arg(printer);
+    const int job = cups().createJob(connection.http(), name.constData(), "quillet.txt", 0, nullptr);
+    if (job == 0)
+        throw connection.failure(notTaken);
+    const auto cancelled = [&] {
+        const RuntimeError error = connection.failure(notTaken);
+        if (!connection.silent())
+            cups().cancelJob(connection.http(), name.constData(), job, 0);
+        return error;
+    };
+    if (cups().startDocument(connection.http(), name.constData(), job, "quillet.txt",
+                             CUPS_FORMAT_PDF, 1)
+        != HTTP_STATUS_CONTINUE)
+        throw cancelled();
+    constexpr qsizetype chunk = 1 << 16;
+    for (qsizetype at = 0; at < pdf.size(); at += chunk) {
+        if (cups().writeRequestData(connection.http(), pdf.constData() + at,
+                                    size_t(std::min(chunk, pdf.size() - at)))
+            != HTTP_STATUS_CONTINUE)
+            throw cancelled();
+    }
+    if (cups().finishDocument(connection.http(), name.constData()) != IPP_STATUS_OK)
+        throw cancelled();
+}
+
+} // namespace platform::qt
