@@ -51,7 +51,8 @@ CupsLibrary load()
     loader.resolve(cups.setTimeout, "httpSetTimeout");
     loader.resolve(cups.copyDestInfo, "cupsCopyDestInfo");
     loader.resolve(cups.freeDestInfo, "cupsFreeDestInfo");
-    loader.resolve(cups.getDestMediaDefault, "cupsGetDestMediaDefault");
+    loader.resolve(cups.findDestDefault, "cupsFindDestDefault");
+    loader.resolve(cups.getDestMediaByName, "cupsGetDestMediaByName");
     loader.resolve(cups.createJob, "cupsCreateJob");
     loader.resolve(cups.startDocument, "cupsStartDocument");
     loader.resolve(cups.writeRequestData, "cupsWriteRequestData");

@@ -25,7 +25,8 @@ struct CupsLibrary {
     decltype(&::httpSetTimeout) setTimeout;
     decltype(&::cupsCopyDestInfo) copyDestInfo;
     decltype(&::cupsFreeDestInfo) freeDestInfo;
-    decltype(&::cupsGetDestMediaDefault) getDestMediaDefault;
+    decltype(&::cupsFindDestDefault) findDestDefault;
+    decltype(&::cupsGetDestMediaByName) getDestMediaByName;
     decltype(&::cupsCreateJob) createJob;
     decltype(&::cupsStartDocument) startDocument;
     decltype(&::cupsWriteRequestData) writeRequestData;

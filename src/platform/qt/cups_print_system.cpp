@@ -105,8 +105,10 @@ void readPaper(const Connection& connection, cups_dest_t* dest, DefaultPrinter& 
         throw noAnswer();
     if (!info)
         return;
+    // The library's own default media call answers Letter whatever the printer's default.
+    const char* media = cups().getString(cups().findDestDefault(connection.http(), dest, info, "media"), 0, nullptr);
     cups_size_t size{};
-    const bool known = cups().getDestMediaDefault(connection.http(), dest, info, 0, &size) != 0;
+    const bool known = media && cups().getDestMediaByName(connection.http(), dest, info, media, 0, &size) != 0;
     cups().freeDestInfo(info);
     if (connection.silent())
         throw noAnswer();

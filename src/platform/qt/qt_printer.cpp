@@ -254,27 +254,29 @@ void QtPrinter::printLine(const QString& text)
     }
 }
 
-// Sets the page's rows on its sheets.
+// Sets the page's rows on its sheets. Every row's ink stays within the printable area: where the
+// rows do not fit at their faces' own spacing, the space between them narrows, and the last row
+// keeps its full height.
 void QtPrinter::setPage()
 {
     const double height = writer_->height() - margins_.top() - margins_.bottom();
     double natural = 0;
     for (const PaperRow& row : rows_)
         natural += row.spacing;
-    const double narrowing = natural > height ? height / natural : 1;
+    const double last = rows_.empty() ? 0 : rows_.back().spacing;
+    const double narrowing = natural > height && natural > last ? (height - last) / (natural - last) : 1;
     double y = 0;
     for (const PaperRow& row : rows_) {
-        const double spacing = std::max(row.face->size, row.spacing * narrowing);
-        if (y > 0 && y + spacing > height * (1 + 1e-9))
+        if (y > 0 && y + row.spacing > height * (1 + 1e-9))
             nextSheet(), y = 0;
-        const QPointF origin(margins_.left() + row.x, margins_.top() + y + row.ascent * spacing / row.spacing);
+        const QPointF origin(margins_.left() + row.x, margins_.top() + y + row.ascent);
         if (row.layout) {
             const QTextLine line = row.layout->lineAt(row.line);
             line.draw(painter_.get(), origin - QPointF(0, line.ascent()));
         } else if (!row.glyphs.glyphIndexes().isEmpty()) {
             painter_->drawGlyphRun(origin, row.glyphs);
         }
-        y += spacing;
+        y += std::max(row.face->size, row.spacing * narrowing);
     }
     rows_.clear();
 }
