@@ -52,6 +52,7 @@ DefaultAuthType None
 WebInterface No
 ErrorPolicy abort-job
 PreserveJobFiles Yes
+AccessLogLevel all
 <Policy default>
   <Limit All>
     Order deny,allow

@@ -53,11 +53,14 @@ CupsLibrary load()
     loader.resolve(cups.freeDestInfo, "cupsFreeDestInfo");
     loader.resolve(cups.findDestDefault, "cupsFindDestDefault");
     loader.resolve(cups.getDestMediaByName, "cupsGetDestMediaByName");
-    loader.resolve(cups.createJob, "cupsCreateJob");
-    loader.resolve(cups.startDocument, "cupsStartDocument");
+    loader.resolve(cups.sendRequest, "cupsSendRequest");
     loader.resolve(cups.writeRequestData, "cupsWriteRequestData");
-    loader.resolve(cups.finishDocument, "cupsFinishDocument");
-    loader.resolve(cups.cancelJob, "cupsCancelJob2");
+    loader.resolve(cups.getResponse, "cupsGetResponse");
+    loader.resolve(cups.statusCode, "ippGetStatusCode");
+    loader.resolve(cups.getInteger, "ippGetInteger");
+    loader.resolve(cups.addInteger, "ippAddInteger");
+    loader.resolve(cups.addBoolean, "ippAddBoolean");
+    loader.resolve(cups.user, "cupsUser");
     return cups;
 }
 

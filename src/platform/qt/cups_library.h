@@ -27,11 +27,14 @@ struct CupsLibrary {
     decltype(&::cupsFreeDestInfo) freeDestInfo;
     decltype(&::cupsFindDestDefault) findDestDefault;
     decltype(&::cupsGetDestMediaByName) getDestMediaByName;
-    decltype(&::cupsCreateJob) createJob;
-    decltype(&::cupsStartDocument) startDocument;
+    decltype(&::cupsSendRequest) sendRequest;
     decltype(&::cupsWriteRequestData) writeRequestData;
-    decltype(&::cupsFinishDocument) finishDocument;
-    decltype(&::cupsCancelJob2) cancelJob;
+    decltype(&::cupsGetResponse) getResponse;
+    decltype(&::ippGetStatusCode) statusCode;
+    decltype(&::ippGetInteger) getInteger;
+    decltype(&::ippAddInteger) addInteger;
+    decltype(&::ippAddBoolean) addBoolean;
+    decltype(&::cupsUser) user;
 };
 
 // Loads the library on the first call; throws RuntimeError when it is not there.

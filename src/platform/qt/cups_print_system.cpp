@@ -133,39 +133,59 @@ DefaultPrinter readyDefaultPrinter()
     }
     DefaultPrinter printer;
     printer.name = QString::fromUtf8(dest->name);
+    printer.uri = cups().getOption("printer-uri-supported", dest->num_options, dest->options);
     checkReady(connection, *dest, printer.name);
     readPaper(connection, dest.get(), printer);
     return printer;
 }
 
-void handOver(const QString& printer, const QByteArray& pdf)
+ipp_t* jobRequest(ipp_op_t operation, const DefaultPrinter& printer)
+{
+    ipp_t* request = cups().newRequest(operation);
+    cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer.uri.constData());
+    cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups().user());
+    return request;
+}
+
+// The job's number from the print system's answer, or 0 where it did not succeed.
+int jobOf(ipp_t* response)
+{
+    const bool succeeded = response && cups().statusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    const int job = succeeded ? cups().getInteger(cups().findAttribute(response, "job-id", IPP_TAG_INTEGER), 0) : 0;
+    cups().deleteMessage(response);
+    return job;
+}
+
+// The job is made first and its document sent once the print system has answered, both on the
+// bounded connection (the library's own job calls look the printer up again on a connection
+// that waits as long as the print system likes). A print system that stops before the document
+// goes then never holds part of it.
+void handOver(const DefaultPrinter& printer, const QByteArray& pdf)
 {
     const Connection connection;
-    const QByteArray name = printer.toUtf8();
     const QString notTaken =
-        QStringLiteral("Cannot print on %1: the print system did not take the document").arg(printer);
-    const int job = cups().createJob(connection.http(), name.constData(), "quillet.txt", 0, nullptr);
+        QStringLiteral("Cannot print on %1: the print system did not take the document").arg(printer.name);
+    const QByteArray resource = "/printers/" + printer.name.toUtf8();
+    ipp_t* create = jobRequest(IPP_OP_CREATE_JOB, printer);
+    cups().addString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "quillet.txt");
+    const int job = jobOf(cups().doRequest(connection.http(), create, resource.constData()));
     if (job == 0)
         throw connection.failure(notTaken);
-    const auto cancelled = [&] {
-        const RuntimeError error = connection.failure(notTaken);
-        if (!connection.silent())
-            cups().cancelJob(connection.http(), name.constData(), job, 0);
-        return error;
-    };
-    if (cups().startDocument(connection.http(), name.constData(), job, "quillet.txt",
-                             CUPS_FORMAT_PDF, 1)
-        != HTTP_STATUS_CONTINUE)
-        throw cancelled();
+
+    ipp_t* send = jobRequest(IPP_OP_SEND_DOCUMENT, printer);
+    cups().addInteger(send, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    cups().addString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    cups().addBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
+    http_status_t status = cups().sendRequest(connection.http(), send, resource.constData(), size_t(pdf.size()));
     constexpr qsizetype chunk = 1 << 16;
-    for (qsizetype at = 0; at < pdf.size(); at += chunk) {
-        if (cups().writeRequestData(connection.http(), pdf.constData() + at,
-                                    size_t(std::min(chunk, pdf.size() - at)))
-            != HTTP_STATUS_CONTINUE)
-            throw cancelled();
+    for (qsizetype at = 0; status == HTTP_STATUS_CONTINUE && at < pdf.size(); at += chunk) {
+        status = cups().writeRequestData(connection.http(), pdf.constData() + at,
+                                         size_t(std::min(chunk, pdf.size() - at)));
     }
-    if (cups().finishDocument(connection.http(), name.constData()) != IPP_STATUS_OK)
-        throw cancelled();
+    cups().deleteMessage(send);
+    // Taken: the print system answered the document with success for this job.
+    if (status != HTTP_STATUS_CONTINUE || jobOf(cups().getResponse(connection.http(), resource.constData())) != job)
+        throw connection.failure(notTaken);
 }
 
 } // namespace platform::qt

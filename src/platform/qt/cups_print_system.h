@@ -14,6 +14,7 @@ namespace platform::qt {
 
 struct DefaultPrinter {
     QString name;
+    QByteArray uri;
     // Its default paper, A4 where the print system names none.
     QPageSize paper = QPageSize(QPageSize::A4);
     // The least margins it prints within, in millimetres; zero where it reports none.
@@ -25,6 +26,6 @@ struct DefaultPrinter {
 DefaultPrinter readyDefaultPrinter();
 
 // Hands a PDF document to the printer and returns once the print system has taken it whole.
-void handOver(const QString& printer, const QByteArray& pdf);
+void handOver(const DefaultPrinter& printer, const QByteArray& pdf);
 
 } // namespace platform::qt

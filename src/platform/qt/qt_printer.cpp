@@ -120,7 +120,7 @@ QtPrinter::~QtPrinter()
 
 QString QtPrinter::deviceName() const
 {
-    return pdfFile_ ? pdfFile_->path : printerName_;
+    return pdfFile_ ? pdfFile_->path : printer_ ? printer_->name : QString();
 }
 
 void QtPrinter::beginDocument()
@@ -137,10 +137,9 @@ void QtPrinter::beginDocument()
         output = std::move(file);
     } else {
         // Before anything else asks the print system, so that nothing waits on a silent one.
-        const DefaultPrinter printer = readyDefaultPrinter();
-        printerName_ = printer.name;
-        paper = printer.paper;
-        least = printer.leastMargins;
+        printer_ = std::make_unique<DefaultPrinter>(readyDefaultPrinter());
+        paper = printer_->paper;
+        least = printer_->leastMargins;
         output = std::make_unique<QBuffer>();
         output->open(QIODevice::WriteOnly);
     }
@@ -313,7 +312,7 @@ void QtPrinter::endDoc()
     if (!ended)
         throw RuntimeError(QStringLiteral("Cannot finish the print job on %1.").arg(name));
     if (auto* buffer = dynamic_cast<QBuffer*>(output.get()))
-        handOver(printerName_, buffer->data());
+        handOver(*printer_, buffer->data());
     else if (!static_cast<QFile*>(output.get())->flush())
         throw RuntimeError(QStringLiteral("Cannot write %1: %2").arg(name, output->errorString()));
 }

@@ -30,6 +30,8 @@ class QPdfWriter;
 
 namespace platform::qt {
 
+struct DefaultPrinter;
+
 class QtPrinter : public platform::Printer {
 public:
     // Where the documents go instead of the default printer: each replaces the file's content.
@@ -75,7 +77,7 @@ private:
     QString deviceName() const;
 
     std::optional<PdfFile> pdfFile_;
-    QString printerName_;
+    std::unique_ptr<DefaultPrinter> printer_; // as the print system last described it
     // Ended in reverse order: the painter, the writer, the device.
     std::unique_ptr<QIODevice> output_;
     std::unique_ptr<QPdfWriter> writer_;
