@@ -3,10 +3,21 @@
 #include "platform/qt/plain_text_codec.h"
 #include "platform/qt/twips.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QScrollBar>
 
 namespace platform::qt {
+namespace {
+
+// Tab stops every eight average characters of the font, as the printed lines have them.
+qreal tabStopFor(const QFont& font)
+{
+    return 8 * QFontMetricsF(font).averageCharWidth();
+}
+
+} // namespace
 
 QtTextBox::QtTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -18,6 +29,7 @@ QtTextBox::QtTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabStopDistance(tabStopFor(font()));
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         if (marksKeptCharacter(currentCharFormat()))
             setCurrentCharFormat(QTextCharFormat());
@@ -105,6 +117,8 @@ bool QtTextBox::belongsToMenu(const QKeyEvent& key) const
 // lets the menu's shortcut run instead, once, and the widget never sees the key.
 bool QtTextBox::event(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange)
+        setTabStopDistance(tabStopFor(font()));
     if (event->type() == QEvent::ShortcutOverride && belongsToMenu(*static_cast<QKeyEvent*>(event))) {
         event->ignore();
         return true;
