@@ -84,6 +84,7 @@ for paper in A4 Letter; do
         send_keys "$id" F7
         jobs=$((jobs + 1))
         pdf=$(wait_for_handed_over "$jobs")
+        ! find_window "$quillet_pid" dialog Quillet >/dev/null || fail "$paper, $per_page: a message after printing"
         check_document "$pdf" "${paper,,}" "$per_page"
         [ "$paper$per_page" != Letter70 ] || check_rows "$pdf"
         send_keys "$id" F9

@@ -156,6 +156,13 @@ int jobOf(ipp_t* response)
     return job;
 }
 
+bool succeeded(ipp_t* response)
+{
+    const bool ok = response && cups().statusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    cups().deleteMessage(response);
+    return ok;
+}
+
 // The job is made first and its document sent once the print system has answered, both on the
 // bounded connection (the library's own job calls look the printer up again on a connection
 // that waits as long as the print system likes). A print system that stops before the document
@@ -176,15 +183,15 @@ void handOver(const DefaultPrinter& printer, const QByteArray& pdf)
     cups().addInteger(send, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
     cups().addString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
     cups().addBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
-    http_status_t status = cups().sendRequest(connection.http(), send, resource.constData(), size_t(pdf.size()));
+    http_status_t status = cups().sendRequest(connection.http(), send, resource.constData(), CUPS_LENGTH_VARIABLE);
     constexpr qsizetype chunk = 1 << 16;
     for (qsizetype at = 0; status == HTTP_STATUS_CONTINUE && at < pdf.size(); at += chunk) {
         status = cups().writeRequestData(connection.http(), pdf.constData() + at,
                                          size_t(std::min(chunk, pdf.size() - at)));
     }
     cups().deleteMessage(send);
-    // Taken: the print system answered the document with success for this job.
-    if (status != HTTP_STATUS_CONTINUE || jobOf(cups().getResponse(connection.http(), resource.constData())) != job)
+    // Taken: the print system answered the document with success.
+    if (status != HTTP_STATUS_CONTINUE || !succeeded(cups().getResponse(connection.http(), resource.constData())))
         throw connection.failure(notTaken);
 }
 
