@@ -1,36 +1,39 @@
 #include "platform/qt/qt_printer.h"
 
 #include "platform/qt/cups_print_system.h"
+#include "platform/qt/pdf_document.h"
 #include "platform/runtime_error.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QImage>
 #include <QRawFont>
 #include <QTextLayout>
-#include <cmath>
 
 namespace platform::qt {
 namespace {
 
-constexpr int dotsPerInch = 1200;
 constexpr int tabColumns = 8;
 // Room kept on each side where the printer reports no margin of its own there.
 constexpr double fewMillimetres = 5;
 
-double fromPoints(double points)
-{
-    return points * dotsPerInch / 72;
-}
-
 double fromMillimetres(double millimetres)
 {
-    return millimetres * dotsPerInch / 25.4;
+    return millimetres * 72 / 25.4;
+}
+
+// Lays out text in points, for rows that need a text layout.
+QPaintDevice* pointDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        image.setDotsPerMeterX(2835); // 72 dots per inch
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    return &device;
 }
 
 // Characters that stand for no text of their own on paper: they never begin a row.
@@ -73,16 +76,16 @@ struct QtPrinter::Face {
     double size;     // its size, the least spacing of its lines
 };
 
-// One row on paper. A row of one face in its columns is a glyph run; any other (fallback faces,
-// scripts that need shaping) is a line of a text layout of its own.
+// One row on paper. A row of one face in its columns is a string of that face's glyphs; any other
+// (fallback faces, scripts that need shaping) the glyph runs of a line of a text layout.
 struct QtPrinter::PaperRow {
     const Face* face;
     double x;       // from the left of the printable area
     double ascent;
     double spacing;
-    QGlyphRun glyphs;
-    std::shared_ptr<QTextLayout> layout;
-    int line = -1;
+    QList<quint32> glyphs;
+    QString characters;
+    std::vector<QGlyphRun> runs; // positions from the row's origin on its baseline
 };
 
 namespace {
@@ -127,39 +130,26 @@ void QtPrinter::beginDocument()
 {
     QPageSize paper;
     QMarginsF least;
-    std::unique_ptr<QIODevice> output;
+    std::unique_ptr<QFile> file;
     if (pdfFile_) {
         paper = pdfFile_->pageSize;
         least = pdfFile_->leastMargins;
-        auto file = std::make_unique<QFile>(pdfFile_->path);
+        file = std::make_unique<QFile>(pdfFile_->path);
         if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw RuntimeError(QStringLiteral("Cannot write %1: %2").arg(pdfFile_->path, file->errorString()));
-        output = std::move(file);
     } else {
         // Before anything else asks the print system, so that nothing waits on a silent one.
         printer_ = std::make_unique<DefaultPrinter>(readyDefaultPrinter());
         paper = printer_->paper;
         least = printer_->leastMargins;
-        output = std::make_unique<QBuffer>();
-        output->open(QIODevice::WriteOnly);
     }
     const auto side = [](double millimetres) {
         return fromMillimetres(millimetres > 0 ? millimetres : fewMillimetres);
     };
     margins_ = QMarginsF(side(least.left()), side(least.top()), side(least.right()), side(least.bottom()));
-
-    auto writer = std::make_unique<QPdfWriter>(output.get());
-    writer->setResolution(dotsPerInch);
-    writer->setPageSize(paper);
-    writer->setPageMargins(QMarginsF());
-    writer->setTitle(QStringLiteral("quillet.txt"));
-    writer->setCreator(QStringLiteral("Quillet"));
-    auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(writer.get()))
-        throw RuntimeError(QStringLiteral("Cannot start a print job on %1.").arg(deviceName()));
-    output_ = std::move(output);
-    writer_ = std::move(writer);
-    painter_ = std::move(painter);
+    paper_ = paper.size(QPageSize::Point);
+    file_ = std::move(file);
+    document_ = std::make_unique<PdfDocument>(paper_);
     page_ = 1;
 }
 
@@ -178,24 +168,23 @@ const QtPrinter::Face& QtPrinter::face()
     font.setStyleHint(QFont::TypeWriter);
     // Paper has no pixels to fit glyphs to: the design's own outlines and metrics at every size.
     font.setHintingPreference(QFont::PreferNoHinting);
-    const double size = fromPoints(fontSize_ > 0 ? fontSize_ : QFontInfo(font).pointSizeF());
+    const double size = fontSize_ > 0 ? fontSize_ : QFontInfo(font).pointSizeF();
     QRawFont raw = QRawFont::fromFont(font);
     raw.setPixelSize(size);
     const QList<QPointF> advances =
         raw.advancesForGlyphIndexes(raw.glyphIndexesForString(QStringLiteral(" ")), QRawFont::UseDesignMetrics);
-    const QFontMetricsF metrics(font, writer_.get());
     auto made = std::make_unique<Face>(Face{font, raw, QFontInfo(font).fixedPitch(), advances.value(0).x(),
-                                            metrics.ascent(), metrics.lineSpacing(), size});
+                                            raw.ascent(), raw.ascent() + raw.descent() + raw.leading(), size});
     faces_.push_back(std::move(made));
     return *faces_.back();
 }
 
 void QtPrinter::printLine(const QString& text)
 {
-    if (!painter_)
+    if (!document_)
         beginDocument();
     const Face& f = face();
-    const double width = writer_->width() - margins_.left() - margins_.right();
+    const double width = paper_.width() - margins_.left() - margins_.right();
     const QString cells = cellsOf(text, marginColumns_, f.raw);
 
     QList<quint32> glyphs(cells.size());
@@ -211,45 +200,39 @@ void QtPrinter::printLine(const QString& text)
         const qsizetype rest = std::max<qsizetype>(1, qsizetype((width - indent) / f.advance + 1e-6));
         qsizetype at = 0;
         do {
-            const qsizetype first = at == 0 ? 0 : marginColumns_;
             const qsizetype take = std::min(cells.size() - at, at == 0 ? columns : rest);
-            QList<quint32> shown;
-            QList<QPointF> positions;
-            // Spaces need no ink.
-            for (qsizetype i = 0; i < take; ++i) {
-                if (cells[at + i] != QLatin1Char(' ')) {
-                    shown.append(glyphs[at + i]);
-                    positions.append(QPointF(double(i) * f.advance, 0));
-                }
-            }
-            QGlyphRun run;
-            run.setRawFont(f.raw);
-            run.setGlyphIndexes(shown);
-            run.setPositions(positions);
-            rows_.push_back({&f, at == 0 ? 0 : std::min(double(first) * f.advance, indent), f.ascent, f.spacing,
-                             std::move(run), nullptr});
+            rows_.push_back({&f, at == 0 ? 0 : indent, f.ascent, f.spacing, glyphs.mid(at, take),
+                             cells.mid(at, take), {}});
             at += take;
         } while (at < cells.size());
         return;
     }
 
-    auto layout = std::make_shared<QTextLayout>(cells, f.font, writer_.get());
+    QTextLayout layout(cells, f.font, pointDevice());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAnywhere);
-    layout->setTextOption(option);
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        const bool first = line.lineNumber() == 0;
-        line.setLineWidth(first ? width : width - indent);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(line.lineNumber() == 0 ? width : width - indent);
         line.setPosition(QPointF());
     }
-    layout->endLayout();
-    for (int i = 0; i < std::max(1, layout->lineCount()); ++i) {
-        const QTextLine line = layout->lineAt(i);
-        const bool drawn = line.isValid() && line.textLength() > 0;
-        rows_.push_back({&f, i == 0 ? 0 : indent, drawn ? line.ascent() : f.ascent,
-                         drawn ? std::max(f.spacing, line.height()) : f.spacing, QGlyphRun(),
-                         drawn ? layout : nullptr, drawn ? i : -1});
+    layout.endLayout();
+    for (int i = 0; i < std::max(1, layout.lineCount()); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        PaperRow row{&f, i == 0 ? 0 : indent, f.ascent, f.spacing, {}, {}, {}};
+        if (line.isValid() && line.textLength() > 0) {
+            row.ascent = line.ascent();
+            row.spacing = std::max(f.spacing, line.height());
+            for (QGlyphRun run : line.glyphRuns()) {
+                QList<QPointF> positions = run.positions();
+                for (QPointF& position : positions)
+                    position.ry() -= line.ascent();
+                run.setPositions(positions);
+                row.runs.push_back(std::move(run));
+            }
+        }
+        rows_.push_back(std::move(row));
     }
 }
 
@@ -258,7 +241,7 @@ void QtPrinter::printLine(const QString& text)
 // keeps its full height.
 void QtPrinter::setPage()
 {
-    const double height = writer_->height() - margins_.top() - margins_.bottom();
+    const double height = paper_.height() - margins_.top() - margins_.bottom();
     double natural = 0;
     for (const PaperRow& row : rows_)
         natural += row.spacing;
@@ -269,30 +252,38 @@ void QtPrinter::setPage()
         if (y > 0 && y + row.spacing > height * (1 + 1e-9))
             nextSheet(), y = 0;
         const QPointF origin(margins_.left() + row.x, margins_.top() + y + row.ascent);
-        if (row.layout) {
-            const QTextLine line = row.layout->lineAt(row.line);
-            line.draw(painter_.get(), origin - QPointF(0, line.ascent()));
-        } else if (!row.glyphs.glyphIndexes().isEmpty()) {
-            painter_->drawGlyphRun(origin, row.glyphs);
-        }
+        draw(row, origin);
         y += std::max(row.face->size, row.spacing * narrowing);
     }
     rows_.clear();
 }
 
+void QtPrinter::draw(const PaperRow& row, QPointF origin)
+{
+    for (const QGlyphRun& run : row.runs)
+        document_->fillGlyphs(run.rawFont(), origin, run.glyphIndexes(), run.positions());
+    if (row.glyphs.isEmpty())
+        return;
+    const int embedded = document_->embeddedFace(row.face->raw);
+    if (embedded >= 0) {
+        document_->showGlyphs(embedded, row.face->size, origin, row.glyphs, row.characters);
+        return;
+    }
+    QList<QPointF> positions;
+    for (qsizetype i = 0; i < row.glyphs.size(); ++i)
+        positions.append(QPointF(double(i) * row.face->advance, 0));
+    document_->fillGlyphs(row.face->raw, origin, row.glyphs, positions);
+}
+
 void QtPrinter::nextSheet()
 {
-    if (!writer_->newPage()) {
-        const QString name = deviceName();
-        abandonDocument();
-        throw RuntimeError(QStringLiteral("Cannot start a new page on %1.").arg(name));
-    }
+    document_->newPage();
     ++page_;
 }
 
 void QtPrinter::newPage()
 {
-    if (!painter_)
+    if (!document_)
         beginDocument();
     setPage();
     nextSheet();
@@ -300,32 +291,25 @@ void QtPrinter::newPage()
 
 void QtPrinter::endDoc()
 {
-    if (!painter_)
+    if (!document_)
         return;
     setPage();
+    const QByteArray pdf = document_->finish();
+    const std::unique_ptr<QFile> file = std::move(file_);
     const QString name = deviceName();
-    const bool ended = painter_->end();
-    painter_.reset();
-    writer_.reset();
-    const std::unique_ptr<QIODevice> output = std::move(output_);
-    page_ = 1;
-    if (!ended)
-        throw RuntimeError(QStringLiteral("Cannot finish the print job on %1.").arg(name));
-    if (auto* buffer = dynamic_cast<QBuffer*>(output.get()))
-        handOver(*printer_, buffer->data());
-    else if (!static_cast<QFile*>(output.get())->flush())
-        throw RuntimeError(QStringLiteral("Cannot write %1: %2").arg(name, output->errorString()));
+    abandonDocument();
+    if (!file)
+        handOver(*printer_, pdf);
+    else if (file->write(pdf) != pdf.size() || !file->flush())
+        throw RuntimeError(QStringLiteral("Cannot write %1: %2").arg(name, file->errorString()));
 }
 
 // A document cut short is not handed to the printer.
 void QtPrinter::abandonDocument() noexcept
 {
-    if (painter_)
-        painter_->end();
     rows_.clear();
-    painter_.reset();
-    writer_.reset();
-    output_.reset();
+    document_.reset();
+    file_.reset();
     page_ = 1;
 }
 

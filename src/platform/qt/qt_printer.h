@@ -19,18 +19,19 @@
 
 #include <QMarginsF>
 #include <QPageSize>
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class QIODevice;
-class QPainter;
-class QPdfWriter;
+class QFile;
 
 namespace platform::qt {
 
 struct DefaultPrinter;
+class PdfDocument;
 
 class QtPrinter : public platform::Printer {
 public:
@@ -72,17 +73,17 @@ private:
     void beginDocument();
     const Face& face();
     void setPage();
+    void draw(const PaperRow& row, QPointF origin);
     void nextSheet();
     void abandonDocument() noexcept;
     QString deviceName() const;
 
     std::optional<PdfFile> pdfFile_;
     std::unique_ptr<DefaultPrinter> printer_; // as the print system last described it
-    // Ended in reverse order: the painter, the writer, the device.
-    std::unique_ptr<QIODevice> output_;
-    std::unique_ptr<QPdfWriter> writer_;
-    std::unique_ptr<QPainter> painter_;
-    QMarginsF margins_; // device units
+    std::unique_ptr<PdfDocument> document_;
+    std::unique_ptr<QFile> file_; // where a PDF file's document goes
+    QSizeF paper_;      // points
+    QMarginsF margins_; // points
     std::vector<std::unique_ptr<Face>> faces_;
     std::vector<PaperRow> rows_; // of the page being printed
     QString fontName_ = QStringLiteral("Courier New");
