@@ -5,6 +5,7 @@
 #include "support/fakes.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -221,4 +222,36 @@ TEST_F(QtPrinterPdf, AFileThatCannotBeWrittenIsNamedInTheError)
         EXPECT_TRUE(error.message().contains("No such file")) << error.what();
     }
     EXPECT_EQ(printer.page(), 1);
+}
+
+TEST_F(QtPrinterPdf, ARowTheFaceCannotPrintGoesInAFaceThatCan)
+{
+    {
+        platform::qt::QtPrinter printer{platform::qt::QtPrinter::PdfFile(pdf())};
+        printer.setFontName("Courier New");
+        printer.setFontSize(10);
+        printer.printLine("above");
+        printer.printLine(QString::fromUtf8("     \u0645\u0631\u062d\u0628\u0627 \u2192 ok")); // Arabic needs shaping
+        printer.printLine("below");
+        printer.endDoc();
+    }
+    ASSERT_EQ(pageCount(pdf()), 1);
+    const QString text = pageText(pdf(), 1);
+    EXPECT_TRUE(text.contains("above") && text.contains("below")) << text.toStdString();
+    // The middle row is ink between the two others.
+    const QString picture = QDir(dir.path()).filePath("page");
+    popplerTool("pdftoppm", {"-gray", "-r", "72", "-singlefile", pdf(), picture});
+    const QImage image(picture + ".pgm");
+    ASSERT_FALSE(image.isNull());
+    const QString boxes = popplerTool("pdftotext", {"-bbox", pdf(), "-"});
+    const auto edge = [&](const char* word, const char* which) {
+        const QRegularExpression box(QStringLiteral("%1=\"([0-9.]+)\"[^>]*>%2<").arg(which, word));
+        return box.match(boxes).captured(1).toDouble();
+    };
+    int ink = 0;
+    for (int y = int(edge("above", "yMax")) + 1; y < int(edge("below", "yMin")); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    EXPECT_GT(ink, 30);
 }
