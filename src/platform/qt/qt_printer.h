@@ -66,10 +66,10 @@ public:
     void newPage() override;
     void endDoc() override;
 
+private:
     struct Face;
     struct PaperRow;
 
-private:
     void beginDocument();
     const Face& face();
     void setPage();
