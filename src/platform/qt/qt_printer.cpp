@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QRawFont>
 #include <QTextLayout>
@@ -222,6 +223,7 @@ void QtPrinter::printLine(const QString& text)
         const QTextLine line = layout.lineAt(i);
         PaperRow row{&f, i == 0 ? 0 : indent, f.ascent, f.spacing, {}, {}, {}};
         if (line.isValid() && line.textLength() > 0) {
+            row.characters = cells.mid(line.textStart(), line.textLength());
             row.ascent = line.ascent();
             row.spacing = std::max(f.spacing, line.height());
             for (QGlyphRun run : line.glyphRuns()) {
@@ -258,10 +260,32 @@ void QtPrinter::setPage()
     rows_.clear();
 }
 
+// A glyph run of a laid-out row: in the print face as text, each glyph at its own place; in any
+// other face as outlines.
+void QtPrinter::drawRun(const QGlyphRun& run, const Face& face, const QString& characters, QPointF origin)
+{
+    const QRawFont& font = run.rawFont();
+    const int embedded = font.familyName() == face.raw.familyName() ? document_->embeddedFace(font) : -1;
+    if (embedded < 0) {
+        document_->fillGlyphs(font, origin, run.glyphIndexes(), run.positions());
+        return;
+    }
+    QHash<quint32, QChar> printed;
+    for (const QChar c : characters)
+        printed.insert(font.glyphIndexesForString(QString(c)).value(0), c);
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+        const QChar c = printed.value(glyphs[i]);
+        document_->showGlyphs(embedded, font.pixelSize(), origin + positions[i], {glyphs[i]},
+                              c.isNull() ? QStringView() : QStringView(&c, 1));
+    }
+}
+
 void QtPrinter::draw(const PaperRow& row, QPointF origin)
 {
     for (const QGlyphRun& run : row.runs)
-        document_->fillGlyphs(run.rawFont(), origin, run.glyphIndexes(), run.positions());
+        drawRun(run, *row.face, row.characters, origin);
     if (row.glyphs.isEmpty())
         return;
     const int embedded = document_->embeddedFace(row.face->raw);

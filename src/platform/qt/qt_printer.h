@@ -27,6 +27,7 @@
 #include <vector>
 
 class QFile;
+class QGlyphRun;
 
 namespace platform::qt {
 
@@ -74,6 +75,7 @@ private:
     const Face& face();
     void setPage();
     void draw(const PaperRow& row, QPointF origin);
+    void drawRun(const QGlyphRun& run, const Face& face, const QString& characters, QPointF origin);
     void nextSheet();
     void abandonDocument() noexcept;
     QString deviceName() const;
