@@ -1,6 +1,5 @@
 #include "platform/qt/pdf_document.h"
 
-#include <QHash>
 #include <QPainterPath>
 #include <QSet>
 #include <QtEndian>
@@ -8,6 +7,8 @@
 
 namespace platform::qt {
 namespace {
+
+constexpr char16_t unknown = 0xffff;
 
 // Fast enough for pages of text, and a tenth of their size.
 constexpr int compression = 1;
@@ -36,8 +37,9 @@ void appendU32(QByteArray& out, quint32 value)
 void appendHex4(QByteArray& out, quint32 value)
 {
     static const char digits[] = "0123456789ABCDEF";
-    for (int shift = 12; shift >= 0; shift -= 4)
-        out.append(digits[(value >> shift) & 0xf]);
+    const char hex[4] = {digits[(value >> 12) & 0xf], digits[(value >> 8) & 0xf], digits[(value >> 4) & 0xf],
+                         digits[value & 0xf]};
+    out.append(hex, 4);
 }
 
 QByteArray number(double value)
@@ -57,7 +59,8 @@ struct PdfDocument::Face {
     QRawFont font;
     int object;
     QByteArray name;
-    QHash<quint32, char16_t> characters; // glyph to the character it prints
+    // By glyph, the character it prints: 0 for a glyph not used, `unknown` where none is known.
+    std::vector<char16_t> characters;
 };
 
 PdfDocument::PdfDocument(QSizeF pagePoints) : page_(pagePoints)
@@ -106,7 +109,9 @@ int PdfDocument::embeddedFace(const QRawFont& font)
     name.replace(' ', "");
     if (font.weight() >= QFont::Bold)
         name += "-Bold";
-    faces_.push_back(std::make_unique<Face>(Face{font, reserveObject(), "QUILLT+" + name, {}}));
+    const std::size_t glyphCount = readU16(font.fontTable("maxp"), 4);
+    faces_.push_back(std::make_unique<Face>(
+        Face{font, reserveObject(), "QUILLT+" + name, std::vector<char16_t>(glyphCount, 0)}));
     return int(faces_.size() - 1);
 }
 
@@ -118,8 +123,8 @@ void PdfDocument::showGlyphs(int face, double points, QPointF origin, const QLis
         + number(page_.height() - origin.y()) + " Td <";
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         appendHex4(content_, glyphs[i]);
-        if (i < characters.size())
-            f.characters.insert(glyphs[i], characters[i].unicode());
+        if (glyphs[i] < f.characters.size() && (!f.characters[glyphs[i]] || f.characters[glyphs[i]] == unknown))
+            f.characters[glyphs[i]] = i < characters.size() ? characters[i].unicode() : unknown;
     }
     content_ += "> Tj ET\n";
 }
@@ -276,20 +281,28 @@ void PdfDocument::writeFace(const Face& face)
     const quint32 metricsCount = std::max<quint16>(1, readU16(hhea, 34));
     const auto advance = [&](quint32 glyph) { return qint16(readU16(hmtx, std::min(glyph, metricsCount - 1) * 4)); };
 
-    QList<quint32> glyphs = face.characters.keys();
-    std::sort(glyphs.begin(), glyphs.end());
+    QList<quint32> glyphs;
+    for (std::size_t glyph = 0; glyph < face.characters.size(); ++glyph) {
+        if (face.characters[glyph])
+            glyphs.append(quint32(glyph));
+    }
     QByteArray widths;
     QByteArray toUnicode;
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        widths += QByteArray::number(glyphs[i]) + " [" + thousandths(advance(glyphs[i])) + "] ";
+    QList<quint32> readable;
+    for (const quint32 glyph : glyphs) {
+        widths += QByteArray::number(glyph) + " [" + thousandths(advance(glyph)) + "] ";
+        if (face.characters[glyph] != unknown)
+            readable.append(glyph);
+    }
+    for (qsizetype i = 0; i < readable.size(); ++i) {
         if (i % 100 == 0)
-            toUnicode += QByteArray::number(std::min<qsizetype>(100, glyphs.size() - i)) + " beginbfchar\n";
+            toUnicode += QByteArray::number(std::min<qsizetype>(100, readable.size() - i)) + " beginbfchar\n";
         toUnicode += '<';
-        appendHex4(toUnicode, glyphs[i]);
+        appendHex4(toUnicode, readable[i]);
         toUnicode += "> <";
-        appendHex4(toUnicode, face.characters.value(glyphs[i]));
+        appendHex4(toUnicode, face.characters[readable[i]]);
         toUnicode += ">\n";
-        if (i % 100 == 99 || i + 1 == glyphs.size())
+        if (i % 100 == 99 || i + 1 == readable.size())
             toUnicode += "endbfchar\n";
     }
     const QByteArray program = subsetProgram(font, QSet<quint32>(glyphs.begin(), glyphs.end()));
