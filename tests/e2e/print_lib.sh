@@ -83,12 +83,10 @@ start_print_system() {
 }
 
 # Adds a PDF printer, stopped and rejecting jobs until it is enabled and accepts them, and makes
-# it the default destination; a second argument names its default paper, A4 or Letter (A4 unless
-# given).
+# it the default destination; a second argument names its default paper size (A4 unless given),
+# set as an administrator sets it.
 add_pdf_printer() {
-    local media=iso_a4_210x297mm
-    [ "${2:-A4}" = A4 ] || media=na_letter_8.5x11in
-    lpadmin -p "$1" -v cups-pdf:/ -P "$pdf_ppd" -o "media=$media" 2>>"$cups_dir/log/lpadmin.out"
+    lpadmin -p "$1" -v cups-pdf:/ -P "$pdf_ppd" -o "PageSize=${2:-A4}" 2>>"$cups_dir/log/lpadmin.out"
     lpadmin -d "$1"
 }
 

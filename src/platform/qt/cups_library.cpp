@@ -58,6 +58,7 @@ CupsLibrary load()
     loader.resolve(cups.getResponse, "cupsGetResponse");
     loader.resolve(cups.statusCode, "ippGetStatusCode");
     loader.resolve(cups.getInteger, "ippGetInteger");
+    loader.resolve(cups.getCollection, "ippGetCollection");
     loader.resolve(cups.addInteger, "ippAddInteger");
     loader.resolve(cups.addBoolean, "ippAddBoolean");
     loader.resolve(cups.user, "cupsUser");

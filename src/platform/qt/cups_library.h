@@ -32,6 +32,7 @@ struct CupsLibrary {
     decltype(&::cupsGetResponse) getResponse;
     decltype(&::ippGetStatusCode) statusCode;
     decltype(&::ippGetInteger) getInteger;
+    decltype(&::ippGetCollection) getCollection;
     decltype(&::ippAddInteger) addInteger;
     decltype(&::ippAddBoolean) addBoolean;
     decltype(&::cupsUser) user;

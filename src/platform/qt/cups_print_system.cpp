@@ -97,7 +97,15 @@ void checkReady(const Connection& connection, const cups_dest_t& dest, const QSt
         QStringLiteral("Cannot print on %1: the printer %2%3.").arg(name, problem, because));
 }
 
-// The printer's default paper and the margins it needs, where the print system knows them.
+// A number of hundredths of millimetres in the collection, 0 where it has none.
+int hundredths(ipp_t* collection, const char* name)
+{
+    return collection ? cups().getInteger(cups().findAttribute(collection, name, IPP_TAG_INTEGER), 0) : 0;
+}
+
+// The size and margins of the printer's default media, where the print system gives them: as
+// its default media's description (which a printer set up by its paper size has alone), else by
+// the default media's name.
 void readPaper(const Connection& connection, cups_dest_t* dest, DefaultPrinter& printer)
 {
     cups_dinfo_t* info = cups().copyDestInfo(connection.http(), dest);
@@ -105,17 +113,30 @@ void readPaper(const Connection& connection, cups_dest_t* dest, DefaultPrinter& 
         throw noAnswer();
     if (!info)
         return;
-    // The library's own default media call answers Letter whatever the printer's default.
-    const char* media = cups().getString(cups().findDestDefault(connection.http(), dest, info, "media"), 0, nullptr);
     cups_size_t size{};
-    const bool known = media && cups().getDestMediaByName(connection.http(), dest, info, media, 0, &size) != 0;
+    ipp_attribute_t* described = cups().findDestDefault(connection.http(), dest, info, "media-col");
+    ipp_t* media = described ? cups().getCollection(described, 0) : nullptr;
+    ipp_attribute_t* dimensions = media ? cups().findAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+    ipp_t* sizes = dimensions ? cups().getCollection(dimensions, 0) : nullptr;
+    size.width = hundredths(sizes, "x-dimension");
+    size.length = hundredths(sizes, "y-dimension");
+    size.left = hundredths(media, "media-left-margin");
+    size.top = hundredths(media, "media-top-margin");
+    size.right = hundredths(media, "media-right-margin");
+    size.bottom = hundredths(media, "media-bottom-margin");
+    if (size.width <= 0 || size.length <= 0) {
+        // The library's own default media call answers Letter whatever the printer's default.
+        const char* name = cups().getString(cups().findDestDefault(connection.http(), dest, info, "media"), 0, nullptr);
+        if (!name || !cups().getDestMediaByName(connection.http(), dest, info, name, 0, &size))
+            size = {};
+    }
     cups().freeDestInfo(info);
     if (connection.silent())
         throw noAnswer();
-    if (!known || size.width <= 0 || size.length <= 0)
+    if (size.width <= 0 || size.length <= 0)
         return;
-    printer.paper = QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter,
-                              QString::fromUtf8(size.media), QPageSize::FuzzyMatch);
+    printer.paper = QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, {},
+                              QPageSize::FuzzyMatch);
     printer.leastMargins =
         QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
 }
