@@ -74,6 +74,7 @@ bench: deps test-deps build
 	$(BUILD_DIR)/bench/window_bench
 	bench/startup_bench.sh $(BUILD_DIR)/src/quillet $(BUILD_DIR)/bench/floor_notepad \
 	    $(BUILD_DIR)/bench/startup_probe $(BUILD_DIR)/bench/make_notes
+	bench/print_bench.sh $(BUILD_DIR)/src/quillet $(BUILD_DIR)/bench/print_bench
 
 screenshot: build
 	scripts/screenshot.sh $(BUILD_DIR)/src/quillet

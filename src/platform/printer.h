@@ -17,6 +17,9 @@ public:
     virtual void setFontSize(float points) = 0;
     virtual bool fontBold() const = 0;
     virtual void setFontBold(bool bold) = 0;
+    // The lines' own margin, in columns of their face, 0 until set: tab stops stand every eight
+    // columns from its end, and a line too wide for the paper goes on there.
+    virtual void setMarginColumns(int columns) = 0;
 
     // The number of the page being printed: 1 on a document's first page.
     virtual int page() const = 0;

@@ -64,6 +64,8 @@ void Form1::mnuPrint_Click()
     platform::Printer& printer = rt_.printer;
     printer.setFontName(QStringLiteral("Courier New"));
     printer.setFontSize(10);
+    // Tab stops and the rows of a line too wide for the paper count from the text, not the paper.
+    printer.setMarginColumns(int(margin.size()));
 
     // An entry left at the name, a link included, is removed, and the new file is created
     // exclusively, so that the text can never be written through a link into another file.

@@ -51,6 +51,8 @@ Browsing Off
 DefaultAuthType None
 WebInterface No
 ErrorPolicy abort-job
+PreserveJobFiles Yes
+AccessLogLevel all
 <Policy default>
   <Limit All>
     Order deny,allow
@@ -81,10 +83,35 @@ start_print_system() {
 }
 
 # Adds a PDF printer, stopped and rejecting jobs until it is enabled and accepts them, and makes
-# it the default destination.
+# it the default destination; a second argument names its default paper size (A4 unless given),
+# set as an administrator sets it.
 add_pdf_printer() {
-    lpadmin -p "$1" -v cups-pdf:/ -P "$pdf_ppd" 2>>"$cups_dir/log/lpadmin.out"
+    lpadmin -p "$1" -v cups-pdf:/ -P "$pdf_ppd" -o "PageSize=${2:-A4}" 2>>"$cups_dir/log/lpadmin.out"
     lpadmin -d "$1"
+}
+
+# A PDF printer of that paper, ready and the default.
+add_ready_pdf_printer() {
+    add_pdf_printer "$@"
+    cupsenable "$1"
+    cupsaccept "$1"
+}
+
+# The documents as the program handed them over, kept by the print system, one path a line in
+# the order of the jobs.
+handed_over() {
+    find "$cups_dir/spool" -name 'd*-001' | sort
+}
+
+# Waits until the print system holds the given number of handed-over documents and has no job
+# left; prints the path of the last.
+wait_for_handed_over() {
+    local count=$1
+    wait_until "$count documents handed to the print system" eval \
+        '[ "$(handed_over | wc -l)" -ge "$count" ] && ! jobs_pending'
+    [ "$(handed_over | wc -l)" -eq "$count" ] ||
+        fail "the print system holds $(handed_over | wc -l) documents, want $count"
+    handed_over | tail -n 1
 }
 
 # The PDF files the printer has written, one a line.
@@ -107,4 +134,16 @@ wait_for_pdfs() {
 
 pdf_pages() {
     pdfinfo "$1" | sed -n 's/^Pages: *//p'
+}
+
+# The words of a page of a PDF file with their boxes in points from the top left, one
+# "xMin yMin xMax yMax word" a line.
+word_boxes() {
+    pdftotext -bbox -f "$2" -l "$2" "$1" - |
+        sed -n 's/.*xMin="\([0-9.]*\)" yMin="\([0-9.]*\)" xMax="\([0-9.]*\)" yMax="\([0-9.]*\)">\(.*\)<\/word>/\1 \2 \3 \4 \5/p'
+}
+
+# The text rows of a page, blank rows left out.
+page_rows() {
+    pdftotext -layout -f "$2" -l "$2" "$1" - | tr -d '\f' | grep '[^[:space:]]'
 }

@@ -109,6 +109,7 @@ TEST_F(PrintJob, TheHeaderIsBold9PointAndTheBlankLineAndTextAreCourierNew10)
     EXPECT_EQ(desktop.printer.fontName(), QStringLiteral("Courier New"));
     EXPECT_EQ(desktop.printer.fontSize(), 10.0f);
     EXPECT_FALSE(desktop.printer.fontBold());
+    EXPECT_EQ(desktop.printer.marginColumns, 5); // tab stops and too-wide rows count from the text
 }
 
 TEST_F(PrintJob, TheHeaderRestoresTheSizeThePrinterReportedNotAFixedTen)

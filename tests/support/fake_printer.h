@@ -30,6 +30,7 @@ public:
     void setFontSize(float points) override { fontSize_ = points; }
     bool fontBold() const override { return fontBold_; }
     void setFontBold(bool bold) override { fontBold_ = bold; }
+    void setMarginColumns(int columns) override { marginColumns = columns; }
     int page() const override { return current_.empty() ? 1 : int(current_.size()); }
 
     void printLine(const QString& text) override
@@ -58,6 +59,7 @@ public:
     std::vector<PrintedDocument> documents;
     std::function<void(const QString& text)> beforeLine;
     std::optional<float> reportedSize;
+    int marginColumns = 0;
 
 private:
     PrintedDocument current_;

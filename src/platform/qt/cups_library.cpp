@@ -48,6 +48,20 @@ CupsLibrary load()
     loader.resolve(cups.deleteMessage, "ippDelete");
     loader.resolve(cups.connect, "httpConnect2");
     loader.resolve(cups.close, "httpClose");
+    loader.resolve(cups.setTimeout, "httpSetTimeout");
+    loader.resolve(cups.copyDestInfo, "cupsCopyDestInfo");
+    loader.resolve(cups.freeDestInfo, "cupsFreeDestInfo");
+    loader.resolve(cups.findDestDefault, "cupsFindDestDefault");
+    loader.resolve(cups.getDestMediaByName, "cupsGetDestMediaByName");
+    loader.resolve(cups.sendRequest, "cupsSendRequest");
+    loader.resolve(cups.writeRequestData, "cupsWriteRequestData");
+    loader.resolve(cups.getResponse, "cupsGetResponse");
+    loader.resolve(cups.statusCode, "ippGetStatusCode");
+    loader.resolve(cups.getInteger, "ippGetInteger");
+    loader.resolve(cups.getCollection, "ippGetCollection");
+    loader.resolve(cups.addInteger, "ippAddInteger");
+    loader.resolve(cups.addBoolean, "ippAddBoolean");
+    loader.resolve(cups.user, "cupsUser");
     return cups;
 }
 

@@ -22,6 +22,20 @@ struct CupsLibrary {
     decltype(&::ippDelete) deleteMessage;
     decltype(&::httpConnect2) connect;
     decltype(&::httpClose) close;
+    decltype(&::httpSetTimeout) setTimeout;
+    decltype(&::cupsCopyDestInfo) copyDestInfo;
+    decltype(&::cupsFreeDestInfo) freeDestInfo;
+    decltype(&::cupsFindDestDefault) findDestDefault;
+    decltype(&::cupsGetDestMediaByName) getDestMediaByName;
+    decltype(&::cupsSendRequest) sendRequest;
+    decltype(&::cupsWriteRequestData) writeRequestData;
+    decltype(&::cupsGetResponse) getResponse;
+    decltype(&::ippGetStatusCode) statusCode;
+    decltype(&::ippGetInteger) getInteger;
+    decltype(&::ippGetCollection) getCollection;
+    decltype(&::ippAddInteger) addInteger;
+    decltype(&::ippAddBoolean) addBoolean;
+    decltype(&::cupsUser) user;
 };
 
 // Loads the library on the first call; throws RuntimeError when it is not there.

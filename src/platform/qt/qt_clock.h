@@ -2,13 +2,23 @@
 
 #include "platform/clock.h"
 
+#include <QLocale>
+
 namespace platform::qt {
 
-// The system locale's short date and long time; the time zone is left out of the time.
+// The locale's short date and long time; the time zone is left out of the time.
 class QtClock : public platform::Clock {
 public:
+    explicit QtClock(QLocale locale = QLocale::system()) : locale_(std::move(locale)) {}
     QString shortDate() const override;
     QString longTime() const override;
+
+private:
+    QLocale locale_;
 };
+
+// The locale's long time form without its time zone field and what the field brings along: the
+// brackets around it and the space or comma that parts it from the time.
+QString longTimeFormat(const QLocale& locale);
 
 } // namespace platform::qt

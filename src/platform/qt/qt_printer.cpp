@@ -1,108 +1,115 @@
 #include "platform/qt/qt_printer.h"
 
+#include "platform/qt/cups_print_system.h"
+#include "platform/qt/pdf_document.h"
 #include "platform/runtime_error.h"
 
 #include <QFile>
 #include <QFont>
-#include <QFontMetricsF>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPrinter>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QHash>
+#include <QImage>
+#include <QRawFont>
 #include <QTextLayout>
-#include <QTextOption>
-#include <memory>
-
-#if QUILLET_HAVE_CUPS
-#include "platform/qt/cups_library.h"
-#else
-#include <QPrinterInfo>
-#endif
 
 namespace platform::qt {
 namespace {
 
-// Room around the text on every side, where the printer itself needs no more; 75 characters and
-// the margin of 10-point Courier fit between them across A4 and Letter.
-constexpr double pageMarginMillimetres = 15;
+constexpr int tabColumns = 8;
+// Room kept on each side where the printer reports no margin of its own there.
+constexpr double fewMillimetres = 5;
 
-#if QUILLET_HAVE_CUPS
-
-// What the print system says about a printer's state, such as the reason it was stopped with.
-QString stateMessage(const char* printerUri)
+double fromMillimetres(double millimetres)
 {
-    if (!printerUri)
-        return {};
-    ipp_t* request = cups().newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
-    cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                     "printer-state-message");
-    ipp_t* response = cups().doRequest(CUPS_HTTP_DEFAULT, request, "/");
-    ipp_attribute_t* message = cups().findAttribute(response, "printer-state-message", IPP_TAG_TEXT);
-    const QString text =
-        message ? QString::fromUtf8(cups().getString(message, 0, nullptr)).trimmed() : QString();
-    cups().deleteMessage(response);
-    return text;
+    return millimetres * 72 / 25.4;
 }
 
-// The name of the default destination, once the print system has said that it is there and
-// will print: Qt's print engine hands the document over without reporting a refusal.
-QString readyDefaultPrinter()
+// Lays out text in points, for rows that need a text layout.
+QPaintDevice* pointDevice()
 {
-    cups_dest_t* dest = cups().getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (!dest) {
-        const QString reason = QString::fromUtf8(cups().lastErrorString());
-        // Without an answer from the print system, its absence is the reason to give.
-        http_t* http = cups().connect(cups().server(), cups().port(), nullptr, AF_UNSPEC,
-                                      cups().encryption(), 1, 10000, nullptr);
-        if (!http) {
-            throw RuntimeError(
-                QStringLiteral("Cannot print: the print system at %1 does not answer.")
-                    .arg(QString::fromUtf8(cups().server())));
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        image.setDotsPerMeterX(2835); // 72 dots per inch
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    return &device;
+}
+
+// Characters that stand for no text of their own on paper: they never begin a row.
+bool isUnprinted(char16_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Other_Control || category == QChar::Separator_Line
+        || category == QChar::Separator_Paragraph || QChar::isNonCharacter(c);
+}
+
+// The visible symbol of an unprinted character, as the screen shows a kept CR, or 0.
+char16_t symbolFor(char16_t c)
+{
+    if (c < 0x20)
+        return char16_t(0x2400 + c); // the control pictures
+    return c == 0x7f ? char16_t(0x2421) : char16_t(0);
+}
+
+// Characters that a fixed-pitch face prints one to a column, with no shaping.
+bool takesOneColumn(char16_t c)
+{
+    if (c < 0x80)
+        return true;
+    if (QChar::isSurrogate(c) || QChar::isMark(c))
+        return false;
+    const QChar::Script script = QChar::script(c);
+    return script == QChar::Script_Common || script == QChar::Script_Latin
+        || script == QChar::Script_Greek || script == QChar::Script_Cyrillic;
+}
+
+} // namespace
+
+struct QtPrinter::Face {
+    QFont font;
+    QRawFont raw;
+    bool fixedPitch;
+    double advance;  // of one column
+    double ascent;
+    double spacing;  // the face's own line spacing
+    double size;     // its size, the least spacing of its lines
+};
+
+// One row on paper. A row of one face in its columns is a string of that face's glyphs; any other
+// (fallback faces, scripts that need shaping) the glyph runs of a line of a text layout.
+struct QtPrinter::PaperRow {
+    const Face* face;
+    double x;       // from the left of the printable area
+    double ascent;
+    double spacing;
+    QList<quint32> glyphs;
+    QString characters;
+    std::vector<QGlyphRun> runs; // positions from the row's origin on its baseline
+};
+
+namespace {
+
+// The line as it goes on paper: tabs turned into the spaces up to their stops, unprinted
+// characters into their symbols where the face has them, or left out.
+QString cellsOf(const QString& text, int marginColumns, const QRawFont& raw)
+{
+    QString cells;
+    cells.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c == u'\t') {
+            const qsizetype column = std::max<qsizetype>(0, cells.size() - marginColumns);
+            cells.append(QString(tabColumns - column % tabColumns, QLatin1Char(' ')));
+        } else if (!isUnprinted(c)) {
+            cells.append(ch);
+        } else if (const char16_t symbol = symbolFor(c); symbol && raw.supportsCharacter(symbol)) {
+            cells.append(QChar(symbol));
         }
-        cups().close(http);
-        throw RuntimeError(
-            QStringLiteral("Cannot print: the print system has no default printer (%1).")
-                .arg(reason));
     }
-    const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> owned(
-        dest, [](cups_dest_t* d) { cups().freeDests(1, d); });
-    const auto option = [dest](const char* key) {
-        return cups().getOption(key, dest->num_options, dest->options);
-    };
-    QString name = QString::fromUtf8(dest->name);
-    if (dest->instance)
-        name += QLatin1Char('/') + QString::fromUtf8(dest->instance);
-
-    const bool stopped = QByteArray(option("printer-state")).toInt() == IPP_PSTATE_STOPPED;
-    const bool rejecting = qstrcmp(option("printer-is-accepting-jobs"), "false") == 0;
-    if (!stopped && !rejecting)
-        return name;
-    QString reason = stateMessage(option("printer-uri-supported"));
-    if (reason.isEmpty())
-        reason = QString::fromUtf8(option("printer-state-reasons"));
-    const QString because =
-        reason.isEmpty() || reason == QLatin1String("none") ? QString() : " (" + reason + ")";
-    const QString problem =
-        stopped ? QStringLiteral("is stopped") : QStringLiteral("is not accepting jobs");
-    throw RuntimeError(
-        QStringLiteral("Cannot print on %1: the printer %2%3.").arg(name, problem, because));
+    return cells;
 }
-
-#else
-
-QString readyDefaultPrinter()
-{
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw RuntimeError(QStringLiteral("Cannot print: the system has no default printer."));
-    if (info.state() == QPrinter::Aborted || info.state() == QPrinter::Error)
-        throw RuntimeError(QStringLiteral("Cannot print on %1: the printer is not ready.")
-                               .arg(info.printerName()));
-    return info.printerName();
-}
-
-#endif
 
 } // namespace
 
@@ -117,135 +124,217 @@ QtPrinter::~QtPrinter()
 
 QString QtPrinter::deviceName() const
 {
-    return pdfFile_ ? pdfFile_->path : device_ ? device_->printerName() : QString();
+    return pdfFile_ ? pdfFile_->path : printer_ ? printer_->name : QString();
 }
 
 void QtPrinter::beginDocument()
 {
-    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPageSize paper;
+    QMarginsF least;
+    std::unique_ptr<QFile> file;
     if (pdfFile_) {
-        device->setOutputFormat(QPrinter::PdfFormat);
-        device->setOutputFileName(pdfFile_->path);
-        device->setPageSize(pdfFile_->pageSize);
+        paper = pdfFile_->pageSize;
+        least = pdfFile_->leastMargins;
+        file = std::make_unique<QFile>(pdfFile_->path);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw RuntimeError(QStringLiteral("Cannot write %1: %2").arg(pdfFile_->path, file->errorString()));
     } else {
-        const QString name = readyDefaultPrinter();
-        device->setPrinterName(name);
-        // An unknown name turns the device into a PDF writer; that must never happen unseen.
-        if (device->outputFormat() != QPrinter::NativeFormat || device->printerName() != name) {
-            throw RuntimeError(
-                QStringLiteral("Cannot print on %1: Qt's print support does not offer this printer.")
-                    .arg(name));
-        }
+        // Before anything else asks the print system, so that nothing waits on a silent one.
+        printer_ = std::make_unique<DefaultPrinter>(readyDefaultPrinter());
+        paper = printer_->paper;
+        least = printer_->leastMargins;
     }
-    device->setDocName(QStringLiteral("quillet.txt"));
-    device->setCreator(QStringLiteral("Quillet"));
-    QPageLayout layout = device->pageLayout();
-    layout.setUnits(QPageLayout::Millimeter);
-    const QMarginsF least = layout.minimumMargins();
-    layout.setMargins(QMarginsF(std::max(least.left(), pageMarginMillimetres),
-                                std::max(least.top(), pageMarginMillimetres),
-                                std::max(least.right(), pageMarginMillimetres),
-                                std::max(least.bottom(), pageMarginMillimetres)));
-    device->setPageLayout(layout);
-
-    auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(device.get())) {
-        if (pdfFile_) {
-            QFile file(pdfFile_->path);
-            const QString reason = file.open(QIODevice::WriteOnly) ? QStringLiteral("unknown error")
-                                                                   : file.errorString();
-            throw RuntimeError(QStringLiteral("Cannot write %1: %2").arg(pdfFile_->path, reason));
-        }
-        throw RuntimeError(
-            QStringLiteral("Cannot start a print job on %1.").arg(device->printerName()));
-    }
-    device_ = std::move(device);
-    painter_ = std::move(painter);
+    const auto side = [](double millimetres) {
+        return fromMillimetres(millimetres > 0 ? millimetres : fewMillimetres);
+    };
+    margins_ = QMarginsF(side(least.left()), side(least.top()), side(least.right()), side(least.bottom()));
+    paper_ = paper.size(QPageSize::Point);
+    file_ = std::move(file);
+    document_ = std::make_unique<PdfDocument>(paper_);
     page_ = 1;
-    y_ = 0;
 }
 
-void QtPrinter::nextSheet()
+const QtPrinter::Face& QtPrinter::face()
 {
-    if (!device_->newPage()) {
-        const QString name = deviceName();
-        abandonDocument();
-        throw RuntimeError(QStringLiteral("Cannot start a new page on %1.").arg(name));
+    for (const auto& known : faces_) {
+        if (known->font.family() == fontName_ && known->font.bold() == fontBold_
+            && (fontSize_ <= 0 || known->font.pointSizeF() == fontSize_))
+            return *known;
     }
-    ++page_;
-    y_ = 0;
-}
-
-void QtPrinter::printLine(const QString& text)
-{
-    if (!painter_)
-        beginDocument();
     QFont font(fontName_);
     if (fontSize_ > 0)
         font.setPointSizeF(fontSize_);
     font.setBold(fontBold_);
     // Where the face is missing, a fixed-pitch one stands in, so that columns still line up.
     font.setStyleHint(QFont::TypeWriter);
-    painter_->setFont(font);
-    const QFontMetricsF metrics(font, device_.get());
-    const double width = device_->width();
-    const double height = device_->height();
+    // Paper has no pixels to fit glyphs to: the design's own outlines and metrics at every size.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const double size = fontSize_ > 0 ? fontSize_ : QFontInfo(font).pointSizeF();
+    QRawFont raw = QRawFont::fromFont(font);
+    raw.setPixelSize(size);
+    const QList<QPointF> advances =
+        raw.advancesForGlyphIndexes(raw.glyphIndexesForString(QStringLiteral(" ")), QRawFont::UseDesignMetrics);
+    auto made = std::make_unique<Face>(Face{font, raw, QFontInfo(font).fixedPitch(), advances.value(0).x(),
+                                            raw.ascent(), raw.ascent() + raw.descent() + raw.leading(), size});
+    faces_.push_back(std::move(made));
+    return *faces_.back();
+}
 
-    QTextLayout layout(text, font, device_.get());
+void QtPrinter::printLine(const QString& text)
+{
+    if (!document_)
+        beginDocument();
+    const Face& f = face();
+    const double width = paper_.width() - margins_.left() - margins_.right();
+    const QString cells = cellsOf(text, marginColumns_, f.raw);
+
+    QList<quint32> glyphs(cells.size());
+    int count = int(cells.size());
+    const bool known = f.raw.glyphIndexesForChars(cells.constData(), count, glyphs.data(), &count);
+    const bool inColumns = known && f.fixedPitch && f.advance > 0 && count == cells.size()
+        && std::all_of(cells.begin(), cells.end(), [](QChar c) { return takesOneColumn(c.unicode()); })
+        && !glyphs.contains(0u);
+    const double indent = std::min(marginColumns_ * f.advance, width / 2);
+
+    if (inColumns) {
+        const qsizetype columns = std::max<qsizetype>(1, qsizetype(width / f.advance + 1e-6));
+        const qsizetype rest = std::max<qsizetype>(1, qsizetype((width - indent) / f.advance + 1e-6));
+        qsizetype at = 0;
+        do {
+            const qsizetype take = std::min(cells.size() - at, at == 0 ? columns : rest);
+            rows_.push_back({&f, at == 0 ? 0 : indent, f.ascent, f.spacing, glyphs.mid(at, take),
+                             cells.mid(at, take), {}});
+            at += take;
+        } while (at < cells.size());
+        return;
+    }
+
+    QTextLayout layout(cells, f.font, pointDevice());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAnywhere);
-    option.setTabStopDistance(8 * metrics.horizontalAdvance(QLatin1Char(' ')));
     layout.setTextOption(option);
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(width);
-    layout.endLayout();
-
-    // An empty text still takes its line.
-    const int rows = std::max(1, layout.lineCount());
-    for (int row = 0; row < rows; ++row) {
-        if (y_ > 0 && y_ + metrics.height() > height)
-            nextSheet();
-        if (row < layout.lineCount()) {
-            const QTextLine line = layout.lineAt(row);
-            line.draw(painter_.get(), QPointF(-line.x(), y_ - line.y()));
-        }
-        y_ += metrics.lineSpacing();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(line.lineNumber() == 0 ? width : width - indent);
+        line.setPosition(QPointF());
     }
+    layout.endLayout();
+    for (int i = 0; i < std::max(1, layout.lineCount()); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        PaperRow row{&f, i == 0 ? 0 : indent, f.ascent, f.spacing, {}, {}, {}};
+        if (line.isValid() && line.textLength() > 0) {
+            row.characters = cells.mid(line.textStart(), line.textLength());
+            row.ascent = line.ascent();
+            row.spacing = std::max(f.spacing, line.height());
+            for (QGlyphRun run : line.glyphRuns()) {
+                QList<QPointF> positions = run.positions();
+                for (QPointF& position : positions)
+                    position.ry() -= line.ascent();
+                run.setPositions(positions);
+                row.runs.push_back(std::move(run));
+            }
+        }
+        rows_.push_back(std::move(row));
+    }
+}
+
+// Sets the page's rows on its sheets. Every row's ink stays within the printable area: where the
+// rows do not fit at their faces' own spacing, the space between them narrows, and the last row
+// keeps its full height.
+void QtPrinter::setPage()
+{
+    const double height = paper_.height() - margins_.top() - margins_.bottom();
+    double natural = 0;
+    for (const PaperRow& row : rows_)
+        natural += row.spacing;
+    const double last = rows_.empty() ? 0 : rows_.back().spacing;
+    const double narrowing = natural > height && natural > last ? (height - last) / (natural - last) : 1;
+    double y = 0;
+    for (const PaperRow& row : rows_) {
+        if (y > 0 && y + row.spacing > height * (1 + 1e-9))
+            nextSheet(), y = 0;
+        const QPointF origin(margins_.left() + row.x, margins_.top() + y + row.ascent);
+        draw(row, origin);
+        y += std::max(row.face->size, row.spacing * narrowing);
+    }
+    rows_.clear();
+}
+
+// A glyph run of a laid-out row: in the print face as text, each glyph at its own place; in any
+// other face as outlines.
+void QtPrinter::drawRun(const QGlyphRun& run, const Face& face, const QString& characters, QPointF origin)
+{
+    const QRawFont& font = run.rawFont();
+    const int embedded = font.familyName() == face.raw.familyName() ? document_->embeddedFace(font) : -1;
+    if (embedded < 0) {
+        document_->fillGlyphs(font, origin, run.glyphIndexes(), run.positions());
+        return;
+    }
+    QHash<quint32, QChar> printed;
+    for (const QChar c : characters)
+        printed.insert(font.glyphIndexesForString(QString(c)).value(0), c);
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+        const QChar c = printed.value(glyphs[i]);
+        document_->showGlyphs(embedded, font.pixelSize(), origin + positions[i], {glyphs[i]},
+                              c.isNull() ? QStringView() : QStringView(&c, 1));
+    }
+}
+
+void QtPrinter::draw(const PaperRow& row, QPointF origin)
+{
+    for (const QGlyphRun& run : row.runs)
+        drawRun(run, *row.face, row.characters, origin);
+    if (row.glyphs.isEmpty())
+        return;
+    const int embedded = document_->embeddedFace(row.face->raw);
+    if (embedded >= 0) {
+        document_->showGlyphs(embedded, row.face->size, origin, row.glyphs, row.characters);
+        return;
+    }
+    QList<QPointF> positions;
+    for (qsizetype i = 0; i < row.glyphs.size(); ++i)
+        positions.append(QPointF(double(i) * row.face->advance, 0));
+    document_->fillGlyphs(row.face->raw, origin, row.glyphs, positions);
+}
+
+void QtPrinter::nextSheet()
+{
+    document_->newPage();
+    ++page_;
 }
 
 void QtPrinter::newPage()
 {
-    if (!painter_)
+    if (!document_)
         beginDocument();
+    setPage();
     nextSheet();
 }
 
 void QtPrinter::endDoc()
 {
-    if (!painter_)
+    if (!document_)
         return;
+    setPage();
+    const QByteArray pdf = document_->finish();
+    const std::unique_ptr<QFile> file = std::move(file_);
     const QString name = deviceName();
-    const bool ended = painter_->end();
-    painter_.reset();
-    device_.reset();
-    page_ = 1;
-    y_ = 0;
-    if (!ended)
-        throw RuntimeError(QStringLiteral("Cannot finish the print job on %1.").arg(name));
+    abandonDocument();
+    if (!file)
+        handOver(*printer_, pdf);
+    else if (file->write(pdf) != pdf.size() || !file->flush())
+        throw RuntimeError(QStringLiteral("Cannot write %1: %2").arg(name, file->errorString()));
 }
 
 // A document cut short is not handed to the printer.
 void QtPrinter::abandonDocument() noexcept
 {
-    if (painter_) {
-        device_->abort();
-        painter_->end();
-    }
-    painter_.reset();
-    device_.reset();
+    rows_.clear();
+    document_.reset();
+    file_.reset();
     page_ = 1;
-    y_ = 0;
 }
 
 } // namespace platform::qt

@@ -1,32 +1,52 @@
 #pragma once
-// The printer surface: documents of lines on the system's default printer, through Qt's print
-// support and the print system, or into a PDF file. Nothing printed is lost off the paper: a
-// line that would pass the bottom of the printable area goes on at the top of a new sheet,
-// which page() counts, and a line wider than the printable area goes on at its left edge one
-// line lower.
+// The printer surface: documents of lines on the system's default printer, or in a PDF file.
+// Each line is one row on paper in a fixed-pitch face; a tab advances to the next stop of eight
+// columns counted from the margin (see platform::Printer), and characters that are not printed
+// text (control characters, a kept CR, line and paragraph separators) never start a row: they
+// print as their visible symbol where the face has one, or as nothing. A row wider than the
+// paper goes on in the next row at the margin.
+//
+// The rows of a page are kept until the page ends and then set on the printer's printable
+// area: at the face's own line spacing where they fit, else at a spacing narrowed just enough,
+// never below the face's size. Rows that do not fit even so go on at the top of a further sheet,
+// which page() counts.
+//
+// The document is written as PDF and, for the printer, handed to the print system when it ends;
+// the print system is asked first whether the default printer will print, and for its paper
+// and margins.
 
 #include "platform/printer.h"
 
+#include <QMarginsF>
 #include <QPageSize>
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
-class QPainter;
-class QPrinter;
+class QFile;
+class QGlyphRun;
 
 namespace platform::qt {
+
+struct DefaultPrinter;
+class PdfDocument;
 
 class QtPrinter : public platform::Printer {
 public:
     // Where the documents go instead of the default printer: each replaces the file's content.
     struct PdfFile {
+        PdfFile(QString filePath, QPageSize paper = QPageSize(QPageSize::A4), QMarginsF least = {})
+            : path(std::move(filePath)), pageSize(std::move(paper)), leastMargins(least)
+        {
+        }
         QString path;
-        QPageSize pageSize = QPageSize(QPageSize::A4);
+        QPageSize pageSize;
+        QMarginsF leastMargins; // millimetres, as a printer reports them; zero for none
     };
 
-    // The system's default printer. A document begins only once the print system says that
-    // printer is there, running and accepting jobs; otherwise the first output throws.
     QtPrinter();
     explicit QtPrinter(PdfFile file);
     ~QtPrinter() override;
@@ -40,6 +60,7 @@ public:
     void setFontSize(float points) override { fontSize_ = points; }
     bool fontBold() const override { return fontBold_; }
     void setFontBold(bool bold) override { fontBold_ = bold; }
+    void setMarginColumns(int columns) override { marginColumns_ = columns; }
     int page() const override { return page_; }
 
     void printLine(const QString& text) override;
@@ -47,20 +68,31 @@ public:
     void endDoc() override;
 
 private:
+    struct Face;
+    struct PaperRow;
+
     void beginDocument();
+    const Face& face();
+    void setPage();
+    void draw(const PaperRow& row, QPointF origin);
+    void drawRun(const QGlyphRun& run, const Face& face, const QString& characters, QPointF origin);
     void nextSheet();
     void abandonDocument() noexcept;
     QString deviceName() const;
 
     std::optional<PdfFile> pdfFile_;
-    // The painter ends before its device goes.
-    std::unique_ptr<QPrinter> device_;
-    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<DefaultPrinter> printer_; // as the print system last described it
+    std::unique_ptr<PdfDocument> document_;
+    std::unique_ptr<QFile> file_; // where a PDF file's document goes
+    QSizeF paper_;      // points
+    QMarginsF margins_; // points
+    std::vector<std::unique_ptr<Face>> faces_;
+    std::vector<PaperRow> rows_; // of the page being printed
     QString fontName_ = QStringLiteral("Courier New");
     float fontSize_ = 10;
     bool fontBold_ = false;
+    int marginColumns_ = 0;
     int page_ = 1;
-    double y_ = 0; // device pixels from the top of the printable area to the next line's top
 };
 
 } // namespace platform::qt

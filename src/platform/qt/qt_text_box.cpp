@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -25,6 +27,12 @@ bool isLineBreakKey(const QKeyEvent& key)
            (modifiers & ~(Qt::ShiftModifier | Qt::ControlModifier)) == Qt::NoModifier;
 }
 
+// Tab stops every eight average characters of the font, as the printed lines have them.
+qreal tabStopFor(const QFont& font)
+{
+    return 8 * QFontMetricsF(font).averageCharWidth();
+}
+
 } // namespace
 
 QtTextBox::QtTextBox(QWidget* parent) : QPlainTextEdit(parent)
@@ -37,6 +45,7 @@ QtTextBox::QtTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabStopDistance(tabStopFor(font()));
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &QtTextBox::keepCaretOffMarks);
 }
 
@@ -279,6 +288,8 @@ void QtTextBox::insertFromMimeData(const QMimeData* source)
 // lets the menu's shortcut run instead, once, and the widget never sees the key.
 bool QtTextBox::event(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange)
+        setTabStopDistance(tabStopFor(font()));
     if (event->type() == QEvent::ShortcutOverride && belongsToMenu(*static_cast<QKeyEvent*>(event))) {
         event->ignore();
         return true;

@@ -5,6 +5,7 @@
 #include "support/fakes.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -123,15 +124,17 @@ TEST_F(QtPrinterPdf, SeventyFiveCharactersAndTheMarginFitOnOneLineOfA4AndLetter)
 TEST_F(QtPrinterPdf, NothingIsLostOffThePaper)
 {
     const QString longLine = QString("0123456789").repeated(40);
-    platform::qt::QtPrinter printer({pdf()});
+    platform::qt::QtPrinter printer{platform::qt::QtPrinter::PdfFile(pdf())};
     printer.printLine(longLine);
-    for (int row = 1; row <= 150; ++row)
+    for (int row = 1; row <= 250; ++row)
         printer.printLine(QStringLiteral("row %1.").arg(row));
+    // The page's rows are set when it ends; the next page begins on a sheet of its own.
+    printer.newPage();
     const int pagesCounted = printer.page();
     printer.endDoc();
 
     const int pages = pageCount(pdf());
-    EXPECT_GE(pages, 3); // 150 lines of 10 points do not fit on two sheets
+    EXPECT_GE(pages, 4); // 250 rows 10 points apart do not fit on two sheets, and a blank one ends
     EXPECT_EQ(pagesCounted, pages);
     QString all;
     for (int page = 1; page <= pages; ++page)
@@ -142,7 +145,7 @@ TEST_F(QtPrinterPdf, NothingIsLostOffThePaper)
     digits.remove(QRegularExpression("\\s"));
     EXPECT_EQ(digits, longLine);
     qsizetype at = 0;
-    for (int row = 1; row <= 150; ++row) {
+    for (int row = 1; row <= 250; ++row) {
         const QString wanted = QStringLiteral("row %1.").arg(row);
         const qsizetype found = all.indexOf(wanted, at);
         ASSERT_GE(found, 0) << "lost " << wanted.toStdString();
@@ -153,7 +156,7 @@ TEST_F(QtPrinterPdf, NothingIsLostOffThePaper)
 
 TEST_F(QtPrinterPdf, EachLineMovesDownByTheLineSpacingOfItsFont)
 {
-    platform::qt::QtPrinter printer({pdf()});
+    platform::qt::QtPrinter printer{platform::qt::QtPrinter::PdfFile(pdf())};
     printer.setFontName("Courier New");
     printer.setFontSize(10);
     printer.printLine("ten1");
@@ -176,12 +179,13 @@ TEST_F(QtPrinterPdf, EachLineMovesDownByTheLineSpacingOfItsFont)
     EXPECT_GT(ten, 10.0);
     EXPECT_LT(ten, 14.0);
     EXPECT_NEAR(big / ten, 2.0, 0.1);
-    EXPECT_GT(topOf("big1") - topOf("ten2"), ten); // the larger face's first line
+    // The larger face's first line begins where the last small one ends, not inside it.
+    EXPECT_NEAR(topOf("big1") - topOf("ten2"), ten, 0.1);
 }
 
 TEST_F(QtPrinterPdf, TheFontStaysBetweenDocumentsAndEachDocumentCountsFromPageOne)
 {
-    platform::qt::QtPrinter printer({pdf()});
+    platform::qt::QtPrinter printer{platform::qt::QtPrinter::PdfFile(pdf())};
     printer.setFontName("Courier New");
     printer.setFontSize(12);
     printer.setFontBold(true);
@@ -209,7 +213,7 @@ TEST_F(QtPrinterPdf, TheFontStaysBetweenDocumentsAndEachDocumentCountsFromPageOn
 TEST_F(QtPrinterPdf, AFileThatCannotBeWrittenIsNamedInTheError)
 {
     const QString path = QDir(dir.path()).filePath("missing/out.pdf");
-    platform::qt::QtPrinter printer({path});
+    platform::qt::QtPrinter printer{platform::qt::QtPrinter::PdfFile(path)};
     try {
         printer.printLine("text");
         FAIL() << "printing into a missing folder succeeded";
@@ -218,4 +222,36 @@ TEST_F(QtPrinterPdf, AFileThatCannotBeWrittenIsNamedInTheError)
         EXPECT_TRUE(error.message().contains("No such file")) << error.what();
     }
     EXPECT_EQ(printer.page(), 1);
+}
+
+TEST_F(QtPrinterPdf, ARowTheFaceCannotPrintGoesInAFaceThatCan)
+{
+    {
+        platform::qt::QtPrinter printer{platform::qt::QtPrinter::PdfFile(pdf())};
+        printer.setFontName("Courier New");
+        printer.setFontSize(10);
+        printer.printLine("above");
+        printer.printLine(QString::fromUtf8("     \u0645\u0631\u062d\u0628\u0627 \u2192 ok")); // Arabic needs shaping
+        printer.printLine("below");
+        printer.endDoc();
+    }
+    ASSERT_EQ(pageCount(pdf()), 1);
+    const QString text = pageText(pdf(), 1);
+    EXPECT_TRUE(text.contains("above") && text.contains("below")) << text.toStdString();
+    // The middle row is ink between the two others.
+    const QString picture = QDir(dir.path()).filePath("page");
+    popplerTool("pdftoppm", {"-gray", "-r", "72", "-singlefile", pdf(), picture});
+    const QImage image(picture + ".pgm");
+    ASSERT_FALSE(image.isNull());
+    const QString boxes = popplerTool("pdftotext", {"-bbox", pdf(), "-"});
+    const auto edge = [&](const char* word, const char* which) {
+        const QRegularExpression box(QStringLiteral("%1=\"([0-9.]+)\"[^>]*>%2<").arg(which, word));
+        return box.match(boxes).captured(1).toDouble();
+    };
+    int ink = 0;
+    for (int y = int(edge("above", "yMax")) + 1; y < int(edge("below", "yMin")); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    EXPECT_GT(ink, 30);
 }
