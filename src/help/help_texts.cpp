@@ -42,7 +42,7 @@ QString usageText(const QString& lineBreak)
             QStringLiteral("the QUILLET.EXE program is run."),
             QString(),
             QStringLiteral("Quillet needs the Qt 6 shared libraries"),
-            QStringLiteral("Core, Gui, Widgets and PrintSupport,"),
+            QStringLiteral("Core, Gui and Widgets,"),
             QStringLiteral("which the system keeps in " QUILLET_QT_LIBRARY_DIR "."),
             QStringLiteral("Install them with the package manager:"),
             QStringLiteral(QUILLET_QT_INSTALL_COMMAND),

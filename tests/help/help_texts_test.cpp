@@ -73,8 +73,10 @@ TEST(HelpTexts, UsageTextHasItsTwentySixRows)
         EXPECT_EQ(rows[row.row - 1], row.text) << "row " << row.row;
     // The runtime notice names the libraries, where the system keeps them and how to install them.
     const QString notice = rows.mid(15, 5).join(' ');
-    for (const char* word : {"Qt 6", "Widgets", "PrintSupport", "/lib", "apt-get install"})
+    for (const char* word : {"Qt 6", "Core", "Gui", "Widgets", "/lib", "apt-get install"})
         EXPECT_TRUE(notice.contains(QLatin1String(word))) << word << " in " << notice.toStdString();
+    // Printing writes its own PDF, so no print module of Qt is needed.
+    EXPECT_FALSE(notice.contains(QLatin1String("rint"))) << notice.toStdString();
     for (int row = 16; row <= 20; ++row)
         EXPECT_FALSE(rows[row - 1].isEmpty()) << "row " << row;
 }
