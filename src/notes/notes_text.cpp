@@ -1,6 +1,7 @@
 #include "notes/notes_text.h"
 
 #include "platform/line_reader.h"
+#include "platform/qt/std_text.h"
 
 namespace notes {
 namespace {
@@ -19,9 +20,9 @@ QString joinLines(QStringView fileText, const QString& lineBreak)
 {
     QString text;
     text.reserve(fileText.size() + fileText.size() / 16);
-    platform::LineReader file(fileText);
+    platform::LineReader file(platform::qt::stdView(fileText));
     while (!file.atEnd()) {
-        const QStringView line = file.readLine();
+        const QStringView line = platform::qt::qtView(file.readLine());
         if (text.size() > 0) {
             text += lineBreak;
             text += line;

@@ -3,6 +3,7 @@
 
 #include "platform/conversions.h"
 #include "platform/menus.h"
+#include "platform/qt/std_text.h"
 #include "platform/settings_store.h"
 #include "platform/text_box.h"
 #include "platform/user32.h"
@@ -13,21 +14,26 @@
 
 namespace {
 
+using platform::qt::stdView;
+using platform::qt::toQString;
+
 const QString application = QStringLiteral("Quillet");
 const QString section = QStringLiteral("Screen Layout");
 
 // A stored value that does not convert gives the key's default.
 float readSingle(const platform::SettingsStore& store, const QString& key, float defaultValue)
 {
-    const QString text = store.read(application, section, key, platform::singleToText(defaultValue));
-    return platform::textToSingle(text).value_or(defaultValue);
+    const QString text =
+        store.read(application, section, key, toQString(platform::singleToText(defaultValue)));
+    return platform::textToSingle(stdView(text)).value_or(defaultValue);
 }
 
 std::int16_t readInt16(const platform::SettingsStore& store, const QString& key,
                        std::int16_t defaultValue)
 {
-    const QString text = store.read(application, section, key, platform::int16ToText(defaultValue));
-    return platform::textToInt16(text).value_or(defaultValue);
+    const QString text =
+        store.read(application, section, key, toQString(platform::int16ToText(defaultValue)));
+    return platform::textToInt16(stdView(text)).value_or(defaultValue);
 }
 
 } // namespace
@@ -60,15 +66,15 @@ void Form1::LoadSettings()
 void Form1::SaveSettings()
 {
     rt_.settings.write(application, section, {
-        {QStringLiteral("WindowLeft"), platform::singleToText(rt_.window.left())},
-        {QStringLiteral("WindowTop"), platform::singleToText(rt_.window.top())},
-        {QStringLiteral("WindowHeight"), platform::singleToText(rt_.window.height())},
-        {QStringLiteral("WindowWidth"), platform::singleToText(rt_.window.width())},
-        {QStringLiteral("FontSize"), platform::singleToText(rt_.text1.fontSize())},
+        {QStringLiteral("WindowLeft"), toQString(platform::singleToText(rt_.window.left()))},
+        {QStringLiteral("WindowTop"), toQString(platform::singleToText(rt_.window.top()))},
+        {QStringLiteral("WindowHeight"), toQString(platform::singleToText(rt_.window.height()))},
+        {QStringLiteral("WindowWidth"), toQString(platform::singleToText(rt_.window.width()))},
+        {QStringLiteral("FontSize"), toQString(platform::singleToText(rt_.text1.fontSize()))},
         {QStringLiteral("Font"), rt_.text1.fontName()},
         {QStringLiteral("StayOnTop"), StayOnTopState_},
-        {QStringLiteral("LinesPerPage"), platform::int16ToText(LinesPerPage_)},
-        {QStringLiteral("WordWrapPos"), platform::int16ToText(WordWrapPos_)},
+        {QStringLiteral("LinesPerPage"), toQString(platform::int16ToText(LinesPerPage_))},
+        {QStringLiteral("WordWrapPos"), toQString(platform::int16ToText(WordWrapPos_))},
     });
 }
 

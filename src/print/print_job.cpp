@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/printer.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/screen.h"
 #include "platform/text_box.h"
@@ -80,7 +81,10 @@ void Form1::mnuPrint_Click()
         Form1& form;
         platform::Printer& printer;
         Pages(Form1& f, platform::Printer& p) : form(f), printer(p) {}
-        void printLine(QStringView text) override { printer.printLine(margin % text); }
+        void printLine(std::u16string_view text) override
+        {
+            printer.printLine(margin % platform::qt::qtView(text));
+        }
         void newPage() override
         {
             printer.newPage();
@@ -89,7 +93,7 @@ void Form1::mnuPrint_Click()
     } pages(*this, printer);
 
     PrintPageHeader();
-    print::layOut(spooled, WordWrapPos_, LinesPerPage_, pages);
+    print::layOut(platform::qt::stdView(spooled), WordWrapPos_, LinesPerPage_, pages);
     printer.endDoc();
     spool.remove();
 }

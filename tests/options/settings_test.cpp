@@ -1,4 +1,5 @@
 #include "platform/conversions.h"
+#include "platform/qt/std_text.h"
 #include "platform/user32.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
@@ -248,9 +249,9 @@ TEST(SettingsGarbage, AnyTextInEveryKeyLeavesTheValuesSetTheMarksMatchingAndASou
 
         form.mnuSave_Click();
         for (const char* key : {"WindowTop", "WindowLeft", "WindowHeight", "WindowWidth", "FontSize"})
-            EXPECT_TRUE(platform::textToSingle(desktop.storedSetting(key))) << shown << " " << key;
+            EXPECT_TRUE(platform::textToSingle(platform::qt::stdView(desktop.storedSetting(key)))) << shown << " " << key;
         for (const char* key : {"LinesPerPage", "WordWrapPos"})
-            EXPECT_TRUE(platform::textToInt16(desktop.storedSetting(key))) << shown << " " << key;
+            EXPECT_TRUE(platform::textToInt16(platform::qt::stdView(desktop.storedSetting(key)))) << shown << " " << key;
         EXPECT_EQ(desktop.storedSetting("Font"), value) << shown;
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_settings_store.h"
 
 #include "platform/ini_text.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 
@@ -24,7 +25,7 @@ QString settingsKey(const QString& section, const QString& key)
 // What a settings file holds; a file that is there but cannot be read holds no values and says
 // why it cannot be read.
 struct FileValues {
-    QMap<QString, QString> values;
+    IniValues values;
     QString unreadable;
 };
 
@@ -68,7 +69,7 @@ FileValues valuesFrom(int fd)
     if (size > QtSettingsStore::maximumFileSize)
         return tooLarge();
     bytes.truncate(size);
-    return {platform::parseIniText(QString::fromUtf8(bytes)), {}};
+    return {platform::parseIniText(stdView(QString::fromUtf8(bytes))), {}};
 }
 
 // The file's type is known before it is opened, so that opening a FIFO cannot wait for a writer
@@ -120,7 +121,9 @@ QString QtSettingsStore::fileFor(const QString& application) const
 QString QtSettingsStore::read(const QString& application, const QString& section,
                               const QString& key, const QString& defaultValue) const
 {
-    return valuesIn(fileFor(application)).values.value(settingsKey(section, key), defaultValue);
+    const IniValues values = valuesIn(fileFor(application)).values;
+    const auto found = values.find(toStdText(settingsKey(section, key)));
+    return found == values.end() ? defaultValue : toQString(found->second);
 }
 
 // The file is replaced whole, once, with every other value it held kept as its text.
@@ -133,8 +136,8 @@ void QtSettingsStore::write(const QString& application, const QString& section,
         throw RuntimeError(QStringLiteral("Cannot save the settings to %1: %2, so it is left as it is")
                                .arg(file, held.unreadable));
     for (const SettingsEntry& entry : entries)
-        held.values.insert(settingsKey(section, entry.key), entry.value);
-    const QString text = platform::iniText(held.values);
+        held.values.insert_or_assign(toStdText(settingsKey(section, entry.key)), toStdText(entry.value));
+    const QString text = toQString(platform::iniText(held.values));
     // A file that the next start would not read is not written.
     if (text.toUtf8().size() > maximumFileSize)
         throw RuntimeError(QStringLiteral("Cannot save the settings to %1: they would be larger than %2 KB")

@@ -1,5 +1,6 @@
 #include "platform/ini_text.h"
 #include "platform/qt/qt_settings_store.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "support/scoped_variable.h"
@@ -138,8 +139,11 @@ TEST_F(SettingsFile, WritesWhatQSettingsWouldAndReadsBackEveryText)
         EXPECT_EQ(platform::readFileBytes(store.fileFor("Quillet")), platform::readFileBytes(qtFile)) << qPrintable(printable);
         EXPECT_EQ(QtSettingsStore(root.path()).read("Quillet", "Screen Layout", "Font", "default"), value)
             << qPrintable(printable);
-        EXPECT_EQ(platform::parseIniText(QString::fromUtf8(platform::readFileBytes(qtFile))).value("Screen Layout/Font"),
-                  value) << qPrintable(printable);
+        const platform::IniValues parsed =
+            platform::parseIniText(platform::qt::stdView(QString::fromUtf8(platform::readFileBytes(qtFile))));
+        const auto font = parsed.find(u"Screen Layout/Font");
+        ASSERT_NE(font, parsed.end()) << qPrintable(printable);
+        EXPECT_EQ(platform::qt::toQString(font->second), value) << qPrintable(printable);
     }
 }
 
