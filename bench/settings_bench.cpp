@@ -1,6 +1,7 @@
 // Loading and saving the nine settings through the settings store, beside one read and one
 // atomic write of the same settings file's bytes.
 
+#include "platform/qt/std_text.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/text_file.h"
 
@@ -54,7 +55,7 @@ void writeFileOnce(benchmark::State& state)
     const QString file = settings.store.fileFor(application);
     const QString text = QString::fromUtf8(platform::readFileBytes(file));
     for (auto _ : state)
-        platform::saveTextAtomically(file, {text}, platform::TextEncoding::Utf8);
+        platform::saveTextAtomically(file, {platform::qt::stdView(text)}, platform::TextEncoding::Utf8);
 }
 
 } // namespace

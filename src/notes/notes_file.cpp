@@ -6,6 +6,7 @@
 #include "platform/memory.h"
 #include "notes/notes_text.h"
 #include "platform/message_box.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
@@ -73,8 +74,8 @@ void checkFitsInMemory(const QString& path, qint64 size, Shape shape)
         platform::memoryAvailable(memoryPerByte * size + memoryPerLine * shape.lines +
                                   memoryPerCharacterOfALine * shape.longestLine))
         return;
-    throw platform::RuntimeError(QStringLiteral("Cannot open %1: at %2 it is more than Quillet can hold in memory")
-                                     .arg(platform::displayFileName(path), sizeInWords(size)));
+    throw platform::RuntimeError(platform::qt::toStdText(QStringLiteral("Cannot open %1: at %2 it is more than Quillet can hold in memory")
+                                     .arg(platform::displayFileName(path), sizeInWords(size))));
 }
 
 } // namespace
@@ -87,15 +88,18 @@ void Form1::ReadNotesFile()
     checkFitsInMemory(path, platform::fileSize(path), {});
     const QByteArray bytes = platform::readFileBytes(path);
     checkFitsInMemory(path, bytes.size(), shapeOf(bytes));
-    platform::DecodedText decoded = platform::decodeText(bytes);
+    platform::DecodedText decoded = platform::decodeText(platform::qt::bytesView(bytes));
     notesEncoding_ = decoded.detected;
-    rt_.text1.setText(notes::textFromFileText(std::move(decoded.text), CrLf_));
+    const std::u16string text = notes::textFromFileText(std::move(decoded.text), platform::qt::stdView(CrLf_));
+    rt_.text1.setText(platform::qt::wrapped(text));
 }
 
 void Form1::WriteNotesFile()
 {
     const QString text = rt_.text1.text();
-    notesEncoding_ = platform::saveTextAtomically(notesFilePath(), {text, CrLf_}, notesEncoding_);
+    notesEncoding_ = platform::saveTextAtomically(notesFilePath(),
+                                                  {platform::qt::stdView(text), platform::qt::stdView(CrLf_)},
+                                                  notesEncoding_);
 }
 
 // The notes are written even when the settings cannot be stored: a settings problem must not

@@ -11,6 +11,7 @@ namespace platform {
 class TextBox : public Control {
 public:
     virtual QString text() const = 0;
+    // Copies the text: the caller's buffer need not outlive the call.
     virtual void setText(const QString& text) = 0;
 
     virtual QString fontName() const = 0;

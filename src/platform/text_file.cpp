@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include "platform/file_name.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ QString reason(int error)
 
 [[noreturn]] void fail(const char* what, const QString& path, const QString& why)
 {
-    throw RuntimeError(QStringLiteral("%1 %2: %3").arg(QLatin1String(what), displayFileName(path), why));
+    throw RuntimeError(platform::qt::toStdText(QStringLiteral("%1 %2: %3").arg(QLatin1String(what), displayFileName(path), why)));
 }
 
 class FileDescriptor {
@@ -64,19 +65,19 @@ int writeAll(int fd, const char* data, qint64 size)
 }
 
 // Writes the text from the file's current offset, encoded piece by piece; gives the error or 0.
-int writeText(int fd, std::initializer_list<QStringView> parts, TextEncoding encoding, qint64& written)
+int writeText(int fd, std::initializer_list<std::u16string_view> parts, TextEncoding encoding, qint64& written)
 {
-    constexpr qsizetype piece = 1 << 18;
+    constexpr std::size_t piece = 1 << 18;
     TextEncoder encoder(encoding);
     written = 0;
-    for (const QStringView part : parts) {
+    for (const std::u16string_view part : parts) {
         // Each part is encoded at least once, so that even an empty text gets its mark.
-        qsizetype at = 0;
+        std::size_t at = 0;
         do {
-            const QByteArray bytes = encoder.encode(part.sliced(at, std::min(piece, part.size() - at)));
-            if (const int error = writeAll(fd, bytes.constData(), bytes.size()))
+            const std::string bytes = encoder.encode(part.substr(at, piece));
+            if (const int error = writeAll(fd, bytes.data(), qint64(bytes.size())))
                 return error;
-            written += bytes.size();
+            written += qint64(bytes.size());
             at += piece;
         } while (at < part.size());
     }
@@ -226,7 +227,7 @@ bool folderRefuses(int error)
 // whole until the new one is complete on disk. Gives 0 when done; otherwise the error of a
 // folder that refuses a new file, or -1 where the new file cannot have the old one's attributes,
 // and nothing has changed.
-int replaceFile(const QString& path, const SaveTarget& target, std::initializer_list<QStringView> parts,
+int replaceFile(const QString& path, const SaveTarget& target, std::initializer_list<std::u16string_view> parts,
                 TextEncoding encoding)
 {
     const std::string folder = folderOf(target.path);
@@ -270,7 +271,7 @@ int replaceFile(const QString& path, const SaveTarget& target, std::initializer_
 
 // Overwrites the file itself, for where a new file cannot take its place. The room for the new
 // text is reserved first, so that a full disk fails before an old byte is overwritten.
-void writeInPlace(const QString& path, const SaveTarget& target, std::initializer_list<QStringView> parts,
+void writeInPlace(const QString& path, const SaveTarget& target, std::initializer_list<std::u16string_view> parts,
                   TextEncoding encoding, const QString& whyNotReplaced)
 {
     FileDescriptor file(::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
@@ -344,7 +345,7 @@ QByteArray readFileBytes(const QString& path)
     return bytes;
 }
 
-TextEncoding saveTextAtomically(const QString& path, std::initializer_list<QStringView> parts,
+TextEncoding saveTextAtomically(const QString& path, std::initializer_list<std::u16string_view> parts,
                                 TextEncoding known)
 {
     const TextEncoding encoding = encodingToWrite(parts, known);
@@ -378,13 +379,13 @@ void deleteFile(const QString& path)
         fail("Cannot delete", path, reason(errno));
 }
 
-void writeNewFile(const QString& path, const QByteArray& bytes)
+void writeNewFile(const QString& path, std::string_view bytes)
 {
     // An exclusive create, which does not follow a link at the name.
     FileDescriptor file(::open(nativeFileName(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!file.valid())
         fail("Cannot write", path, reason(errno));
-    int error = writeAll(file.get(), bytes.constData(), bytes.size());
+    int error = writeAll(file.get(), bytes.data(), qint64(bytes.size()));
     if (error == 0)
         error = file.close();
     if (error != 0)

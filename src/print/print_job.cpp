@@ -73,9 +73,11 @@ void Form1::mnuPrint_Click()
     if (platform::fileEntryExists(TempFile_))
         platform::deleteFile(TempFile_);
     SpoolFile spool(TempFile_);
-    const platform::EncodedText encoded = platform::encodeText(rt_.text1.text() + CrLf_, notesEncoding_);
+    const platform::EncodedText encoded =
+        platform::encodeText(platform::qt::stdView(rt_.text1.text() + CrLf_), notesEncoding_);
     platform::writeNewFile(TempFile_, encoded.bytes);
-    const QString spooled = platform::decodeText(platform::readFileBytes(TempFile_), encoded.encoding);
+    const std::u16string spooled =
+        platform::decodeText(platform::qt::bytesView(platform::readFileBytes(TempFile_)), encoded.encoding);
 
     struct Pages : print::PageSink {
         Form1& form;
@@ -93,7 +95,7 @@ void Form1::mnuPrint_Click()
     } pages(*this, printer);
 
     PrintPageHeader();
-    print::layOut(platform::qt::stdView(spooled), WordWrapPos_, LinesPerPage_, pages);
+    print::layOut(spooled, WordWrapPos_, LinesPerPage_, pages);
     printer.endDoc();
     spool.remove();
 }

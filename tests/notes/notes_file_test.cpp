@@ -1,4 +1,5 @@
 #include "platform/event_delivery.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
@@ -236,9 +237,9 @@ TEST_F(NotesFile, AFileTooLargeForMemoryIsRefusedNamingItsSize)
             try {
                 form.Form_Load();
             } catch (const platform::RuntimeError& error) {
-                const bool named = error.message().contains(desktop.notesPath()) &&
-                    error.message().contains(QLatin1String(c.inWords)) &&
-                    error.message().contains(QLatin1String("more than Quillet can hold in memory"));
+                const bool named = platform::qt::toQString(error.message()).contains(desktop.notesPath()) &&
+                    platform::qt::toQString(error.message()).contains(QLatin1String(c.inWords)) &&
+                    platform::qt::toQString(error.message()).contains(QLatin1String("more than Quillet can hold in memory"));
                 std::_Exit(named && desktop.text1.text().isEmpty() && desktop.settings.reads.isEmpty() ? 0 : 2);
             }
             std::_Exit(1);

@@ -36,7 +36,7 @@ void SettingsStore::write(const QString& application, const QString& section,
     if (beforeWrite)
         beforeWrite();
     if (failWrites)
-        throw platform::RuntimeError(QStringLiteral("Cannot save the settings: disk full"));
+        throw platform::RuntimeError(u"Cannot save the settings: disk full");
     ++writeCalls;
     for (const platform::SettingsEntry& entry : entries) {
         writes.append(entry.key);
@@ -47,7 +47,7 @@ void SettingsStore::write(const QString& application, const QString& section,
 platform::Control& Screen::activeControl()
 {
     if (!focused_)
-        throw platform::RuntimeError(QStringLiteral("No text box has the keyboard focus."));
+        throw platform::RuntimeError(u"No text box has the keyboard focus.");
     return *focused_;
 }
 

@@ -57,7 +57,11 @@ public:
 class TextBox : public platform::TextBox {
 public:
     QString text() const override { return text_; }
-    void setText(const QString& text) override { text_ = text; ++assignments; }
+    void setText(const QString& text) override
+    {
+        text_ = QString(text.constData(), text.size()); // its own copy, as the real box keeps
+        ++assignments;
+    }
     QString fontName() const override { return fontName_; }
     void setFontName(const QString& name) override { fontName_ = name; }
     // Like a real font, the size in effect may differ from the one set.

@@ -133,21 +133,21 @@ void QtSettingsStore::write(const QString& application, const QString& section,
     const QString file = fileFor(application);
     FileValues held = valuesIn(file);
     if (!held.unreadable.isEmpty())
-        throw RuntimeError(QStringLiteral("Cannot save the settings to %1: %2, so it is left as it is")
-                               .arg(file, held.unreadable));
+        throw RuntimeError(toStdText(QStringLiteral("Cannot save the settings to %1: %2, so it is left as it is")
+                               .arg(file, held.unreadable)));
     for (const SettingsEntry& entry : entries)
         held.values.insert_or_assign(toStdText(settingsKey(section, entry.key)), toStdText(entry.value));
     const QString text = toQString(platform::iniText(held.values));
     // A file that the next start would not read is not written.
     if (text.toUtf8().size() > maximumFileSize)
-        throw RuntimeError(QStringLiteral("Cannot save the settings to %1: they would be larger than %2 KB")
+        throw RuntimeError(toStdText(QStringLiteral("Cannot save the settings to %1: they would be larger than %2 KB")
                                .arg(file)
-                               .arg(maximumFileSize / 1024));
+                               .arg(maximumFileSize / 1024)));
     const QString folder = QFileInfo(file).path();
     if (!QDir().mkpath(folder))
-        throw RuntimeError(QStringLiteral("Cannot save the settings to %1: the folder %2 cannot be created")
-                               .arg(file, folder));
-    platform::saveTextAtomically(file, {text}, platform::TextEncoding::Utf8);
+        throw RuntimeError(toStdText(QStringLiteral("Cannot save the settings to %1: the folder %2 cannot be created")
+                               .arg(file, folder)));
+    platform::saveTextAtomically(file, {stdView(text)}, platform::TextEncoding::Utf8);
 }
 
 } // namespace platform::qt

@@ -195,7 +195,7 @@ TEST_F(SettingsFile, AWriteThatCannotReachTheFileFailsNamingIt)
         write("WindowTop", "1500");
         FAIL() << "the write succeeded";
     } catch (const platform::RuntimeError& error) {
-        EXPECT_TRUE(error.message().contains(store.fileFor("Quillet"))) << error.what();
+        EXPECT_TRUE(platform::qt::toQString(error.message()).contains(store.fileFor("Quillet"))) << error.what();
     }
 }
 
@@ -213,7 +213,7 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
         return group + QByteArray(size - group.size() - 1 - settings.size(), 'x') + "\n" + settings;
     };
     const auto make = [](const QByteArray& bytes) {
-        return [bytes](const QString& file) { platform::writeNewFile(file, bytes); };
+        return [bytes](const QString& file) { platform::writeNewFile(file, platform::qt::bytesView(bytes)); };
     };
     const platform::SettingsEntry sameSize{"WindowTop", "1600"};
     const struct {
@@ -230,7 +230,7 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
          [](const QString& file) { ASSERT_TRUE(QFile::link("/proc/self/mem", file)); }, sameSize, false, false},
         {"a write-only file",
          [&](const QString& file) {
-             platform::writeNewFile(file, settings);
+             platform::writeNewFile(file, platform::qt::bytesView(settings));
              ASSERT_TRUE(QFile::setPermissions(file, QFile::WriteOwner));
          },
          sameSize, false, false},
@@ -256,7 +256,7 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
             try {
                 write(c.written.key, c.written.value);
             } catch (const platform::RuntimeError& error) {
-                failure = error.message();
+                failure = platform::qt::toQString(error.message());
             }
         });
 
