@@ -2,7 +2,7 @@
 // atomic write of the same settings file's bytes.
 
 #include "platform/qt/std_text.h"
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/ini_file_settings_store.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ const std::vector<platform::SettingsEntry> entries = {
 struct Store {
     Store() { store.write(application, section, entries); }
     QTemporaryDir root;
-    platform::qt::QtSettingsStore store{root.path()};
+    platform::qt::IniFileSettingsStore store{root.path()};
 };
 
 void loadSettings(benchmark::State& state)

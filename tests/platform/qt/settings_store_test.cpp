@@ -1,5 +1,5 @@
 #include "platform/ini_text.h"
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/ini_file_settings_store.h"
 #include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
@@ -19,7 +19,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-using platform::qt::QtSettingsStore;
+using platform::qt::IniFileSettingsStore;
 
 namespace {
 
@@ -83,7 +83,7 @@ protected:
     void write(const QString& key, const QString& value) { store.write("Quillet", "Screen Layout", {{key, value}}); }
 
     QTemporaryDir root;
-    QtSettingsStore store{root.path()};
+    IniFileSettingsStore store{root.path()};
 };
 
 } // namespace
@@ -98,7 +98,7 @@ TEST_F(SettingsFile, LivesInOneIniFilePerApplicationInTheUsersConfigDirectory)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     EXPECT_TRUE(content.contains("WindowTop=1500")) << content.toStdString();
-    EXPECT_EQ(QtSettingsStore(root.path()).read("Quillet", "Screen Layout", "WindowTop", "300"),
+    EXPECT_EQ(IniFileSettingsStore(root.path()).read("Quillet", "Screen Layout", "WindowTop", "300"),
               QStringLiteral("1500"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(SettingsFile, TextValuesComeBackAsWritten)
                                  QStringLiteral("1,5"), QStringLiteral(" padded "), QStringLiteral("a=b;c\"d"),
                                  QStringLiteral("caf\u00e9")}) {
         write("Font", value);
-        EXPECT_EQ(QtSettingsStore(root.path()).read("Quillet", "Screen Layout", "Font", "default"), value);
+        EXPECT_EQ(IniFileSettingsStore(root.path()).read("Quillet", "Screen Layout", "Font", "default"), value);
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(SettingsFile, WritesWhatQSettingsWouldAndReadsBackEveryText)
         write("Font", value);
         write("WindowTop", "300");
         EXPECT_EQ(platform::readFileBytes(store.fileFor("Quillet")), platform::readFileBytes(qtFile)) << qPrintable(printable);
-        EXPECT_EQ(QtSettingsStore(root.path()).read("Quillet", "Screen Layout", "Font", "default"), value)
+        EXPECT_EQ(IniFileSettingsStore(root.path()).read("Quillet", "Screen Layout", "Font", "default"), value)
             << qPrintable(printable);
         const platform::IniValues parsed =
             platform::parseIniText(platform::qt::stdView(QString::fromUtf8(platform::readFileBytes(qtFile))));
@@ -181,7 +181,7 @@ TEST_F(SettingsFile, AGarbageFileReadsAsDefaultsAndIsReplacedByTheNextWrite)
         file.close();
         EXPECT_EQ(read("WindowTop", "300"), QStringLiteral("300"));
         write("WindowTop", "1500");
-        EXPECT_EQ(QtSettingsStore(root.path()).read("Quillet", "Screen Layout", "WindowTop", "300"),
+        EXPECT_EQ(IniFileSettingsStore(root.path()).read("Quillet", "Screen Layout", "WindowTop", "300"),
                   QStringLiteral("1500"));
     }
 }
@@ -234,9 +234,9 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
              ASSERT_TRUE(QFile::setPermissions(file, QFile::WriteOwner));
          },
          sameSize, false, false},
-        {"a file one byte over the limit", make(ofSize(QtSettingsStore::maximumFileSize + 1)), sameSize, false, false},
-        {"a file of just the limit", make(ofSize(QtSettingsStore::maximumFileSize)), sameSize, true, true},
-        {"a file of just the limit, a write adding to it", make(ofSize(QtSettingsStore::maximumFileSize)),
+        {"a file one byte over the limit", make(ofSize(IniFileSettingsStore::maximumFileSize + 1)), sameSize, false, false},
+        {"a file of just the limit", make(ofSize(IniFileSettingsStore::maximumFileSize)), sameSize, true, true},
+        {"a file of just the limit, a write adding to it", make(ofSize(IniFileSettingsStore::maximumFileSize)),
          {"WindowLeft", "1000"}, true, false},
     };
     const QString file = store.fileFor("Quillet");
@@ -301,6 +301,6 @@ TEST(SettingsLocation, IsAnAbsoluteXdgConfigHomeOrElseDotConfigInTheHomeFolder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xdgConfigHome);
         const ScopedVariable configHome("XDG_CONFIG_HOME", c.xdgConfigHome);
-        EXPECT_EQ(QtSettingsStore().fileFor("Quillet"), c.file);
+        EXPECT_EQ(IniFileSettingsStore().fileFor("Quillet"), c.file);
     }
 }

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/ini_file_settings_store.h"
 
 #include "platform/ini_text.h"
 #include "platform/qt/std_text.h"
@@ -47,14 +47,14 @@ FileValues notAnOrdinaryFile()
 FileValues tooLarge()
 {
     return unreadableFile(
-        QStringLiteral("it is larger than %1 KB").arg(QtSettingsStore::maximumFileSize / 1024));
+        QStringLiteral("it is larger than %1 KB").arg(IniFileSettingsStore::maximumFileSize / 1024));
 }
 
 // Reads at most one byte more than the limit, so that a file that grows while it is read, or one
 // whose size says nothing (as in /proc), is still caught.
 FileValues valuesFrom(int fd)
 {
-    QByteArray bytes(QtSettingsStore::maximumFileSize + 1, Qt::Uninitialized);
+    QByteArray bytes(IniFileSettingsStore::maximumFileSize + 1, Qt::Uninitialized);
     qsizetype size = 0;
     while (size < bytes.size()) {
         const ssize_t got = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
@@ -66,7 +66,7 @@ FileValues valuesFrom(int fd)
             break;
         size += got;
     }
-    if (size > QtSettingsStore::maximumFileSize)
+    if (size > IniFileSettingsStore::maximumFileSize)
         return tooLarge();
     bytes.truncate(size);
     return {platform::parseIniText(stdView(QString::fromUtf8(bytes))), {}};
@@ -84,7 +84,7 @@ FileValues valuesIn(const QString& file)
         return errno == ENOENT || errno == ENOTDIR ? FileValues{} : systemFailure(errno);
     if (!S_ISREG(status.st_mode))
         return notAnOrdinaryFile();
-    if (status.st_size > QtSettingsStore::maximumFileSize)
+    if (status.st_size > IniFileSettingsStore::maximumFileSize)
         return tooLarge();
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -107,18 +107,18 @@ QString userConfigDirectory()
 
 } // namespace
 
-QtSettingsStore::QtSettingsStore(QString root) : root_(std::move(root))
+IniFileSettingsStore::IniFileSettingsStore(QString root) : root_(std::move(root))
 {
     if (root_.isEmpty())
         root_ = userConfigDirectory();
 }
 
-QString QtSettingsStore::fileFor(const QString& application) const
+QString IniFileSettingsStore::fileFor(const QString& application) const
 {
     return QDir(root_).filePath(application + QLatin1Char('/') + application + QLatin1String(".ini"));
 }
 
-QString QtSettingsStore::read(const QString& application, const QString& section,
+QString IniFileSettingsStore::read(const QString& application, const QString& section,
                               const QString& key, const QString& defaultValue) const
 {
     const IniValues values = valuesIn(fileFor(application)).values;
@@ -127,7 +127,7 @@ QString QtSettingsStore::read(const QString& application, const QString& section
 }
 
 // The file is replaced whole, once, with every other value it held kept as its text.
-void QtSettingsStore::write(const QString& application, const QString& section,
+void IniFileSettingsStore::write(const QString& application, const QString& section,
                             const std::vector<SettingsEntry>& entries)
 {
     const QString file = fileFor(application);
