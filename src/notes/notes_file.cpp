@@ -2,10 +2,10 @@
 // and the Save and Revert commands.
 
 #include "platform/application.h"
-#include "platform/file_name.h"
-#include "platform/memory.h"
 #include "notes/notes_text.h"
 #include "platform/message_box.h"
+#include "platform/posix/file_name.h"
+#include "platform/posix/memory.h"
 #include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_box.h"
@@ -75,7 +75,7 @@ void checkFitsInMemory(const QString& path, qint64 size, Shape shape)
                                   memoryPerCharacterOfALine * shape.longestLine))
         return;
     throw platform::RuntimeError(platform::qt::toStdText(QStringLiteral("Cannot open %1: at %2 it is more than Quillet can hold in memory")
-                                     .arg(platform::displayFileName(path), sizeInWords(size))));
+                                     .arg(platform::qt::toQString(platform::displayFileName(platform::qt::stdView(path))), sizeInWords(size))));
 }
 
 } // namespace

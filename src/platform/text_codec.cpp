@@ -60,39 +60,6 @@ std::string encodeWindows1252(std::u16string_view text)
     return bytes;
 }
 
-// The length of the well-formed UTF-8 sequence at the start of the bytes, 0 when there is none:
-// no overlong form, no surrogate, nothing past U+10FFFF, no sequence cut short by the end.
-std::size_t utf8SequenceLength(std::string_view bytes)
-{
-    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = at(0);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xbf; // the range of the second byte
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        low = lead == 0xe0 ? 0xa0 : 0x80;
-        high = lead == 0xed ? 0x9f : 0xbf;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        low = lead == 0xf0 ? 0x90 : 0x80;
-        high = lead == 0xf4 ? 0x8f : 0xbf;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length || at(1) < low || at(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (at(i) < 0x80 || at(i) > 0xbf)
-            return 0;
-    }
-    return length;
-}
-
 // Empty unless the bytes are valid UTF-8; a mark at the start stays a character.
 std::optional<std::u16string> decodeUtf8(std::string_view bytes)
 {
@@ -139,25 +106,6 @@ bool isValidUtf8(std::string_view bytes)
 char32_t pairValue(char16_t high, char16_t low)
 {
     return 0x10000 + ((char32_t(high) - 0xd800) << 10) + (char32_t(low) - 0xdc00);
-}
-
-void appendUtf8(std::string& bytes, char32_t c)
-{
-    if (c < 0x80) {
-        bytes += char(c);
-    } else if (c < 0x800) {
-        bytes += char(0xc0 | (c >> 6));
-        bytes += char(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        bytes += char(0xe0 | (c >> 12));
-        bytes += char(0x80 | ((c >> 6) & 0x3f));
-        bytes += char(0x80 | (c & 0x3f));
-    } else {
-        bytes += char(0xf0 | (c >> 18));
-        bytes += char(0x80 | ((c >> 12) & 0x3f));
-        bytes += char(0x80 | ((c >> 6) & 0x3f));
-        bytes += char(0x80 | (c & 0x3f));
-    }
 }
 
 constexpr char16_t replacement = 0xfffd;
@@ -341,6 +289,56 @@ EncodedText encodeText(std::u16string_view text, TextEncoding known)
 {
     const TextEncoding encoding = encodingToWrite({text}, known);
     return {TextEncoder(encoding).encode(text), encoding};
+}
+
+std::size_t utf8SequenceLength(std::string_view bytes)
+{
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = at(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf; // the range of the second byte
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length || at(1) < low || at(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (at(i) < 0x80 || at(i) > 0xbf)
+            return 0;
+    }
+    return length;
+}
+
+void appendUtf8(std::string& bytes, char32_t c)
+{
+    if (c < 0x80) {
+        bytes += char(c);
+    } else if (c < 0x800) {
+        bytes += char(0xc0 | (c >> 6));
+        bytes += char(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        bytes += char(0xe0 | (c >> 12));
+        bytes += char(0x80 | ((c >> 6) & 0x3f));
+        bytes += char(0x80 | (c & 0x3f));
+    } else {
+        bytes += char(0xf0 | (c >> 18));
+        bytes += char(0x80 | ((c >> 12) & 0x3f));
+        bytes += char(0x80 | ((c >> 6) & 0x3f));
+        bytes += char(0x80 | (c & 0x3f));
+    }
 }
 
 } // namespace platform

@@ -62,4 +62,10 @@ struct EncodedText {
 
 EncodedText encodeText(std::u16string_view text, TextEncoding known);
 
+// The UTF-8 building blocks, for other byte forms made of it (file names): the length of the
+// well-formed sequence at the start of the bytes (0 for none: an overlong form, a surrogate,
+// past U+10FFFF, cut short), and a code point's sequence appended.
+std::size_t utf8SequenceLength(std::string_view bytes);
+void appendUtf8(std::string& bytes, char32_t c);
+
 } // namespace platform

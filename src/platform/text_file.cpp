@@ -1,6 +1,6 @@
 #include "platform/text_file.h"
 
-#include "platform/file_name.h"
+#include "platform/posix/file_name.h"
 #include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 
@@ -26,7 +26,7 @@ QString reason(int error)
 
 [[noreturn]] void fail(const char* what, const QString& path, const QString& why)
 {
-    throw RuntimeError(platform::qt::toStdText(QStringLiteral("%1 %2: %3").arg(QLatin1String(what), displayFileName(path), why)));
+    throw RuntimeError(platform::qt::toStdText(QStringLiteral("%1 %2: %3").arg(QLatin1String(what), qt::toQString(displayFileName(qt::stdView(path))), why)));
 }
 
 class FileDescriptor {
@@ -109,7 +109,7 @@ struct SaveTarget {
 
 SaveTarget saveTarget(const QString& path)
 {
-    SaveTarget target{nativeFileName(path)};
+    SaveTarget target{nativeFileName(qt::stdView(path))};
     if (::lstat(target.path.c_str(), &target.status) != 0) {
         if (errno != ENOENT)
             fail("Cannot save", path, reason(errno));
@@ -126,9 +126,9 @@ SaveTarget saveTarget(const QString& path)
             fail("Cannot save", path, reason(errno));
     }
     if (!S_ISREG(target.status.st_mode)) {
-        const QString leadsTo = target.path == nativeFileName(path)
+        const QString leadsTo = target.path == nativeFileName(qt::stdView(path))
             ? QString()
-            : QStringLiteral(" a link to %1,").arg(displayFileName(fileNameFromNative(target.path)));
+            : QStringLiteral(" a link to %1,").arg(qt::toQString(displayFileName(fileNameFromNative(target.path))));
         fail("Cannot save", path, QStringLiteral("it is%1 %2, not a file; nothing was written")
                                       .arg(leadsTo, kindOf(target.status.st_mode)));
     }
@@ -238,7 +238,7 @@ int replaceFile(const QString& path, const SaveTarget& target, std::initializer_
         if (target.exists && folderRefuses(error))
             return error;
         fail("Cannot save", path, QStringLiteral("the folder %1 does not take a new file: %2")
-                                      .arg(displayFileName(fileNameFromNative(folder)), reason(error)));
+                                      .arg(qt::toQString(displayFileName(fileNameFromNative(folder))), reason(error)));
     }
     const auto discard = [&] {
         file.close();
@@ -307,20 +307,20 @@ void writeInPlace(const QString& path, const SaveTarget& target, std::initialize
 bool fileExists(const QString& path)
 {
     struct stat status {};
-    return ::stat(nativeFileName(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return ::stat(nativeFileName(qt::stdView(path)).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 qint64 fileSize(const QString& path)
 {
     struct stat status {};
-    if (::stat(nativeFileName(path).c_str(), &status) != 0)
+    if (::stat(nativeFileName(qt::stdView(path)).c_str(), &status) != 0)
         fail("Cannot open", path, reason(errno));
     return status.st_size;
 }
 
 QByteArray readFileBytes(const QString& path)
 {
-    FileDescriptor file(::open(nativeFileName(path).c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file(::open(nativeFileName(qt::stdView(path)).c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.valid())
         fail("Cannot open", path, reason(errno));
     struct stat status {};
@@ -360,7 +360,7 @@ TextEncoding saveTextAtomically(const QString& path, std::initializer_list<std::
         whyNotReplaced = refused < 0
             ? QStringLiteral("a new file cannot have this one's owner, group, extended attributes or ACL")
             : QStringLiteral("the folder %1 does not take a new file (%2)")
-                  .arg(displayFileName(fileNameFromNative(folderOf(target.path))), reason(refused));
+                  .arg(qt::toQString(displayFileName(fileNameFromNative(folderOf(target.path)))), reason(refused));
     }
     writeInPlace(path, target, parts, encoding, whyNotReplaced);
     return encoding;
@@ -369,20 +369,20 @@ TextEncoding saveTextAtomically(const QString& path, std::initializer_list<std::
 bool fileEntryExists(const QString& path)
 {
     struct stat status {};
-    return ::lstat(nativeFileName(path).c_str(), &status) == 0 &&
+    return ::lstat(nativeFileName(qt::stdView(path)).c_str(), &status) == 0 &&
         (S_ISLNK(status.st_mode) || S_ISREG(status.st_mode));
 }
 
 void deleteFile(const QString& path)
 {
-    if (::unlink(nativeFileName(path).c_str()) != 0)
+    if (::unlink(nativeFileName(qt::stdView(path)).c_str()) != 0)
         fail("Cannot delete", path, reason(errno));
 }
 
 void writeNewFile(const QString& path, std::string_view bytes)
 {
     // An exclusive create, which does not follow a link at the name.
-    FileDescriptor file(::open(nativeFileName(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    FileDescriptor file(::open(nativeFileName(qt::stdView(path)).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!file.valid())
         fail("Cannot write", path, reason(errno));
     int error = writeAll(file.get(), bytes.data(), qint64(bytes.size()));

@@ -1,4 +1,4 @@
-#include "platform/file_name.h"
+#include "platform/posix/file_name.h"
 #include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
@@ -301,7 +301,7 @@ TEST_F(TextFile, AFolderThatTakesNoNewFileHasItsFileWrittenInPlace)
 // A name that is not UTF-8 is the name of its own file, written and read by its bytes.
 TEST_F(TextFile, ANameThatIsNotUtf8IsItsOwnFile)
 {
-    const QString latin1 = platform::fileNameFromNative(QFile::encodeName(dir.path()).toStdString() + "/caf\xe9");
+    const QString latin1 = platform::qt::toQString(platform::fileNameFromNative(QFile::encodeName(dir.path()).toStdString() + "/caf\xe9"));
     save(latin1, u"latin");
     save(path(QStringLiteral("caf\ufffd")), u"other");
     EXPECT_TRUE(platform::fileExists(latin1));

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_application.h"
 
-#include "platform/file_name.h"
+#include "platform/posix/file_name.h"
+#include "platform/qt/std_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,7 +33,7 @@ QString QtApplication::programDirectory() const
     const std::string folder = executableFolder();
     if (folder.empty())
         return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    return platform::fileNameFromNative(folder);
+    return toQString(platform::fileNameFromNative(folder));
 }
 
 bool QtApplication::previousInstance()
