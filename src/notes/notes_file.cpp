@@ -18,7 +18,7 @@
 
 QString Form1::notesFilePath() const
 {
-    return platform::pathInDirectory(rt_.app.programDirectory(), QStringLiteral("quillet.txt"));
+    return platform::pathInDirectory(platform::qt::toQString(rt_.app.programDirectory()), QStringLiteral("quillet.txt"));
 }
 
 bool Form1::notesFileExists() const
@@ -112,7 +112,7 @@ void Form1::mnuSave_Click()
 void Form1::mnuRevert_Click()
 {
     if (!notesFileExists()) {
-        rt_.messageBox.show(QStringLiteral("Error: quillet.txt not found"));
+        rt_.messageBox.show(u"Error: quillet.txt not found");
         return;
     }
     // The text box is not emptied first: a file that cannot be read leaves the text, the caret

@@ -2,7 +2,6 @@
 
 #include "platform/application.h"
 #include "platform/message_box.h"
-#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 
 namespace platform {
@@ -15,7 +14,7 @@ bool EventDelivery::deliver(const std::function<void()>& handler)
         handler();
         return true;
     } catch (const RuntimeError& error) {
-        messageBox_.show(platform::qt::toQString(error.message()), QStringLiteral("Quillet"));
+        messageBox_.show(error.message(), u"Quillet");
         return false;
     }
 }

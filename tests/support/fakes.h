@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/menus.h"
 #include "platform/message_box.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
 #include "platform/text_box.h"
@@ -27,7 +28,7 @@ namespace fakes {
 
 class Application : public platform::Application {
 public:
-    QString programDirectory() const override { return directory; }
+    std::u16string programDirectory() const override { return platform::qt::toStdText(directory); }
     bool previousInstance() override { return anotherRunning; }
     platform::Version version() const override { return {1, 6, 7}; }
     void endProgram() override { isEnded = true; }
@@ -109,9 +110,10 @@ struct Message {
 
 class MessageBox : public platform::MessageBox {
 public:
-    void show(const QString& text, const std::optional<QString>& title) override
+    void show(const std::u16string& text, const std::optional<std::u16string>& title) override
     {
-        shown.push_back({text, title});
+        shown.push_back({platform::qt::toQString(text),
+                         title ? std::optional(platform::qt::toQString(*title)) : std::nullopt});
     }
     std::vector<Message> shown;
 };

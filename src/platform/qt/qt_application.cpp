@@ -28,12 +28,12 @@ std::string executableFolder()
 
 } // namespace
 
-QString QtApplication::programDirectory() const
+std::u16string QtApplication::programDirectory() const
 {
     const std::string folder = executableFolder();
     if (folder.empty())
-        return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    return toQString(platform::fileNameFromNative(folder));
+        return toStdText(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    return platform::fileNameFromNative(folder);
 }
 
 bool QtApplication::previousInstance()
