@@ -47,7 +47,7 @@ TEST_F(ClipboardCommands, WorkOnTheSelectionAndTheClipboardsText)
         desktop.text1.select(c.start, c.length);
         (form.*c.click)();
         EXPECT_EQ(desktop.text1.text(), QString::fromLatin1(c.text)) << c.command;
-        EXPECT_EQ(desktop.clipboard.text(), QString::fromLatin1(c.clipboard)) << c.command;
+        EXPECT_EQ(desktop.clipboard.text_, QString::fromLatin1(c.clipboard)) << c.command;
         EXPECT_EQ(!desktop.clipboard.hasPicture, c.clipboardEmptied) << c.command;
     }
 }

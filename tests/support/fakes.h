@@ -72,10 +72,10 @@ public:
     float width() const override { return width_; }
     void setHeight(float twips) override { height_ = twips; }
     void setWidth(float twips) override { width_ = twips; }
-    QString selText() const override { return text_.mid(selStart, selLength); }
-    void setSelText(const QString& text) override
+    std::u16string selText() const override { return platform::qt::toStdText(text_.mid(selStart, selLength)); }
+    void setSelText(const std::u16string& text) override
     {
-        text_.replace(selStart, selLength, text);
+        text_.replace(selStart, selLength, platform::qt::toQString(text));
         selStart += text.size();
         selLength = 0;
     }
@@ -168,12 +168,12 @@ public:
         hasPicture = false;
         log.append(QStringLiteral("clear"));
     }
-    void setText(const QString& text) override
+    void setText(const std::u16string& text) override
     {
-        text_ = text;
-        log.append(QStringLiteral("set ") + text);
+        text_ = platform::qt::toQString(text);
+        log.append(QStringLiteral("set ") + text_);
     }
-    QString text() const override { return text_; }
+    std::u16string text() const override { return platform::qt::toStdText(text_); }
 
     QString text_;
     bool hasPicture = false;

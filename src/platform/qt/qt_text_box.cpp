@@ -2,6 +2,7 @@
 
 #include "platform/qt/plain_text_codec.h"
 #include "platform/qt/qt_clipboard.h"
+#include "platform/qt/std_text.h"
 #include "platform/qt/twips.h"
 
 #include <QAction>
@@ -137,15 +138,15 @@ void QtTextBox::setWidth(float twips)
     resize(std::max(0, twipsToPixels(twips, twipsPerPixel(*this))), QWidget::height());
 }
 
-QString QtTextBox::selText() const
+std::u16string QtTextBox::selText() const
 {
-    return selectedPlainText(textCursor());
+    return toStdText(selectedPlainText(textCursor()));
 }
 
-void QtTextBox::setSelText(const QString& text)
+void QtTextBox::setSelText(const std::u16string& text)
 {
     QTextCursor cursor = textCursor();
-    platform::qt::insertPlainText(cursor, text);
+    platform::qt::insertPlainText(cursor, qtView(text));
     setTextCursor(cursor);
 }
 
@@ -275,7 +276,7 @@ void QtTextBox::contextMenuEvent(QContextMenuEvent* event)
 
 QMimeData* QtTextBox::createMimeDataFromSelection() const
 {
-    return plainTextMimeData(selText());
+    return plainTextMimeData(selectedPlainText(textCursor()));
 }
 
 void QtTextBox::insertFromMimeData(const QMimeData* source)

@@ -41,8 +41,8 @@ public:
     float width() const override;
     void setHeight(float twips) override;
     void setWidth(float twips) override;
-    QString selText() const override;
-    void setSelText(const QString& text) override;
+    std::u16string selText() const override;
+    void setSelText(const std::u16string& text) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -5,6 +5,7 @@
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_user32.h"
+#include "platform/qt/std_text.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
 
@@ -93,8 +94,8 @@ TEST_F(EditCommands, SelectedKeptCharactersReachTheClipboardAsThemselves)
 {
     text1().setText(QStringLiteral("a\rb\u00a0c"));
     select(0, 5);
-    EXPECT_EQ(text1().selText(), QStringLiteral("a\rb\u00a0c"));
-    text1().setSelText(QStringLiteral("x\ry\r\nz"));
+    EXPECT_EQ(platform::qt::toQString(text1().selText()), QStringLiteral("a\rb\u00a0c"));
+    text1().setSelText(u"x\ry\r\nz");
     EXPECT_EQ(text1().text(), QStringLiteral("x\ry\r\nz"));
 }
 

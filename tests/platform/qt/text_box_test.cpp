@@ -1,5 +1,6 @@
 #include "platform/qt/plain_text_codec.h"
 #include "platform/qt/qt_text_box.h"
+#include "platform/qt/std_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -133,7 +134,7 @@ TEST(TextBox, NoCaretMoveSelectionOrScrollChangesTheText)
         }
         shown.box.verticalScrollBar()->setValue(shown.box.verticalScrollBar()->maximum());
         EXPECT_EQ(escaped(shown.box.text()), escaped(text));
-        EXPECT_EQ(shown.box.selText().isEmpty(), !shown.box.textCursor().hasSelection());
+        EXPECT_EQ(shown.box.selText().empty(), !shown.box.textCursor().hasSelection());
     }
 }
 
@@ -199,7 +200,7 @@ TEST(TextBox, OnlyEditsChangeTheTextAndUndoAndRedoGiveBackEarlierTexts)
                     model.remove(start, model.mid(start, 2) == QLatin1String("\r\n") ? 2 : 1);
             } else if (action == 6) {
                 const QString pasted = somePieces(4);
-                box.setSelText(pasted);
+                box.setSelText(platform::qt::toStdText(pasted));
                 replaceSelection(pasted);
             } else if (action == 7) {
                 const bool could = box.document()->isUndoAvailable();
