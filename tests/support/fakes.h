@@ -96,7 +96,7 @@ public:
 
 class Menus : public platform::Menus {
 public:
-    void setChecked(const QString& item, bool on) override;
+    void setChecked(const std::u16string& item, bool on) override;
     bool isChecked(const QString& item) const { return checked.contains(item); }
 
     QSet<QString> checked;
@@ -120,9 +120,9 @@ public:
 
 class SettingsStore : public platform::SettingsStore {
 public:
-    QString read(const QString& application, const QString& section, const QString& key,
-                 const QString& defaultValue) const override;
-    void write(const QString& application, const QString& section,
+    std::u16string read(const std::u16string& application, const std::u16string& section,
+                        const std::u16string& key, const std::u16string& defaultValue) const override;
+    void write(const std::u16string& application, const std::u16string& section,
                const std::vector<platform::SettingsEntry>& entries) override;
 
     // Keys are "application/section/key".

@@ -17,9 +17,9 @@
 namespace platform::qt {
 namespace {
 
-QString settingsKey(const QString& section, const QString& key)
+std::u16string settingsKey(const std::u16string& section, const std::u16string& key)
 {
-    return section + QLatin1Char('/') + key;
+    return section + u'/' + key;
 }
 
 // What a settings file holds; a file that is there but cannot be read holds no values and says
@@ -118,25 +118,25 @@ QString IniFileSettingsStore::fileFor(const QString& application) const
     return QDir(root_).filePath(application + QLatin1Char('/') + application + QLatin1String(".ini"));
 }
 
-QString IniFileSettingsStore::read(const QString& application, const QString& section,
-                              const QString& key, const QString& defaultValue) const
+std::u16string IniFileSettingsStore::read(const std::u16string& application, const std::u16string& section,
+                                          const std::u16string& key, const std::u16string& defaultValue) const
 {
-    const IniValues values = valuesIn(fileFor(application)).values;
-    const auto found = values.find(toStdText(settingsKey(section, key)));
-    return found == values.end() ? defaultValue : toQString(found->second);
+    const IniValues values = valuesIn(fileFor(toQString(application))).values;
+    const auto found = values.find(settingsKey(section, key));
+    return found == values.end() ? defaultValue : found->second;
 }
 
 // The file is replaced whole, once, with every other value it held kept as its text.
-void IniFileSettingsStore::write(const QString& application, const QString& section,
-                            const std::vector<SettingsEntry>& entries)
+void IniFileSettingsStore::write(const std::u16string& application, const std::u16string& section,
+                                 const std::vector<SettingsEntry>& entries)
 {
-    const QString file = fileFor(application);
+    const QString file = fileFor(toQString(application));
     FileValues held = valuesIn(file);
     if (!held.unreadable.isEmpty())
         throw RuntimeError(toStdText(QStringLiteral("Cannot save the settings to %1: %2, so it is left as it is")
                                .arg(file, held.unreadable)));
     for (const SettingsEntry& entry : entries)
-        held.values.insert_or_assign(toStdText(settingsKey(section, entry.key)), toStdText(entry.value));
+        held.values.insert_or_assign(settingsKey(section, entry.key), entry.value);
     const QString text = toQString(platform::iniText(held.values));
     // A file that the next start would not read is not written.
     if (text.toUtf8().size() > maximumFileSize)

@@ -14,6 +14,8 @@
 
 #include "platform/settings_store.h"
 
+#include <QString>
+
 namespace platform::qt {
 
 class IniFileSettingsStore : public platform::SettingsStore {
@@ -24,9 +26,9 @@ public:
     // absolute path, ~/.config otherwise.
     explicit IniFileSettingsStore(QString root = QString());
 
-    QString read(const QString& application, const QString& section, const QString& key,
-                 const QString& defaultValue) const override;
-    void write(const QString& application, const QString& section,
+    std::u16string read(const std::u16string& application, const std::u16string& section,
+                        const std::u16string& key, const std::u16string& defaultValue) const override;
+    void write(const std::u16string& application, const std::u16string& section,
                const std::vector<SettingsEntry>& entries) override;
 
     QString fileFor(const QString& application) const;

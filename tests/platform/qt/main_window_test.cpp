@@ -161,9 +161,9 @@ TEST_F(MainWindow, CheckMarksShowOnlyOnMarkedItems)
     window.buildMenuBar(form.menuDesign());
     QAction* item = window.findChild<QAction*>("mnuwrap65");
     ASSERT_TRUE(item);
-    window.setChecked("mnuwrap65", true);
+    window.setChecked(u"mnuwrap65", true);
     EXPECT_TRUE(item->isCheckable() && item->isChecked());
-    window.setChecked("mnuwrap65", false);
+    window.setChecked(u"mnuwrap65", false);
     EXPECT_FALSE(item->isChecked());
     EXPECT_FALSE(item->isCheckable());
 }

@@ -78,9 +78,13 @@ class SettingsFile : public ::testing::Test {
 protected:
     QString read(const QString& key, const QString& fallback = QStringLiteral("default")) const
     {
-        return store.read("Quillet", "Screen Layout", key, fallback);
+        return platform::qt::toQString(
+            store.read(u"Quillet", u"Screen Layout", platform::qt::toStdText(key), platform::qt::toStdText(fallback)));
     }
-    void write(const QString& key, const QString& value) { store.write("Quillet", "Screen Layout", {{key, value}}); }
+    void write(const QString& key, const QString& value)
+    {
+        store.write(u"Quillet", u"Screen Layout", {{platform::qt::toStdText(key), platform::qt::toStdText(value)}});
+    }
 
     QTemporaryDir root;
     IniFileSettingsStore store{root.path()};
@@ -98,7 +102,7 @@ TEST_F(SettingsFile, LivesInOneIniFilePerApplicationInTheUsersConfigDirectory)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     EXPECT_TRUE(content.contains("WindowTop=1500")) << content.toStdString();
-    EXPECT_EQ(IniFileSettingsStore(root.path()).read("Quillet", "Screen Layout", "WindowTop", "300"),
+    EXPECT_EQ(platform::qt::toQString(IniFileSettingsStore(root.path()).read(u"Quillet", u"Screen Layout", u"WindowTop", u"300")),
               QStringLiteral("1500"));
 }
 
@@ -108,7 +112,7 @@ TEST_F(SettingsFile, TextValuesComeBackAsWritten)
                                  QStringLiteral("1,5"), QStringLiteral(" padded "), QStringLiteral("a=b;c\"d"),
                                  QStringLiteral("caf\u00e9")}) {
         write("Font", value);
-        EXPECT_EQ(IniFileSettingsStore(root.path()).read("Quillet", "Screen Layout", "Font", "default"), value);
+        EXPECT_EQ(platform::qt::toQString(IniFileSettingsStore(root.path()).read(u"Quillet", u"Screen Layout", u"Font", u"default")), value);
     }
 }
 
@@ -137,7 +141,7 @@ TEST_F(SettingsFile, WritesWhatQSettingsWouldAndReadsBackEveryText)
         write("Font", value);
         write("WindowTop", "300");
         EXPECT_EQ(platform::readFileBytes(store.fileFor("Quillet")), platform::readFileBytes(qtFile)) << qPrintable(printable);
-        EXPECT_EQ(IniFileSettingsStore(root.path()).read("Quillet", "Screen Layout", "Font", "default"), value)
+        EXPECT_EQ(platform::qt::toQString(IniFileSettingsStore(root.path()).read(u"Quillet", u"Screen Layout", u"Font", u"default")), value)
             << qPrintable(printable);
         const platform::IniValues parsed =
             platform::parseIniText(platform::qt::stdView(QString::fromUtf8(platform::readFileBytes(qtFile))));
@@ -181,7 +185,7 @@ TEST_F(SettingsFile, AGarbageFileReadsAsDefaultsAndIsReplacedByTheNextWrite)
         file.close();
         EXPECT_EQ(read("WindowTop", "300"), QStringLiteral("300"));
         write("WindowTop", "1500");
-        EXPECT_EQ(IniFileSettingsStore(root.path()).read("Quillet", "Screen Layout", "WindowTop", "300"),
+        EXPECT_EQ(platform::qt::toQString(IniFileSettingsStore(root.path()).read(u"Quillet", u"Screen Layout", u"WindowTop", u"300")),
                   QStringLiteral("1500"));
     }
 }
@@ -215,7 +219,7 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
     const auto make = [](const QByteArray& bytes) {
         return [bytes](const QString& file) { platform::writeNewFile(file, platform::qt::bytesView(bytes)); };
     };
-    const platform::SettingsEntry sameSize{"WindowTop", "1600"};
+    const platform::SettingsEntry sameSize{u"WindowTop", u"1600"};
     const struct {
         const char* what;
         std::function<void(const QString&)> make;
@@ -237,7 +241,7 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
         {"a file one byte over the limit", make(ofSize(IniFileSettingsStore::maximumFileSize + 1)), sameSize, false, false},
         {"a file of just the limit", make(ofSize(IniFileSettingsStore::maximumFileSize)), sameSize, true, true},
         {"a file of just the limit, a write adding to it", make(ofSize(IniFileSettingsStore::maximumFileSize)),
-         {"WindowLeft", "1000"}, true, false},
+         {u"WindowLeft", u"1000"}, true, false},
     };
     const QString file = store.fileFor("Quillet");
     for (const auto& c : cases) {
@@ -254,7 +258,7 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
         std::optional<QString> failure;
         withinSeconds(file, [&] {
             try {
-                write(c.written.key, c.written.value);
+                write(platform::qt::toQString(c.written.key), platform::qt::toQString(c.written.value));
             } catch (const platform::RuntimeError& error) {
                 failure = platform::qt::toQString(error.message());
             }
@@ -262,7 +266,7 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
 
         if (c.isStored) {
             EXPECT_EQ(failure, std::nullopt);
-            EXPECT_EQ(read(c.written.key), c.written.value);
+            EXPECT_EQ(read(platform::qt::toQString(c.written.key)), platform::qt::toQString(c.written.value));
             continue;
         }
         EXPECT_TRUE(failure) << "the write was stored";
@@ -273,8 +277,8 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
 
 TEST_F(SettingsFile, OneWriteStoresAllItsKeysAndTheLastOfOneKey)
 {
-    store.write("Quillet", "Screen Layout",
-                {{"WindowLeft", "7965"}, {"Font", "Courier New"}, {"WindowLeft", "8000"}, {"StayOnTop", ""}});
+    store.write(u"Quillet", u"Screen Layout",
+                {{u"WindowLeft", u"7965"}, {u"Font", u"Courier New"}, {u"WindowLeft", u"8000"}, {u"StayOnTop", u""}});
     const QSettings after(store.fileFor("Quillet"), QSettings::IniFormat);
     EXPECT_EQ(after.allKeys(), (QStringList{"Screen Layout/Font", "Screen Layout/StayOnTop", "Screen Layout/WindowLeft"}));
     EXPECT_EQ(read("WindowLeft"), QStringLiteral("8000"));
