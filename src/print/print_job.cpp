@@ -106,8 +106,8 @@ void Form1::PrintPageHeader()
     printer.setFontBold(true);
     const float savedSize = printer.fontSize();
     printer.setFontSize(9);
-    const QString heading = QString(notesFilePath() % QStringLiteral(" on ") % rt_.clock.shortDate()
-                                    % QStringLiteral(" at ") % rt_.clock.longTime())
+    const QString heading = QString(notesFilePath() % QStringLiteral(" on ") % platform::qt::qtView(rt_.clock.shortDate())
+                                    % QStringLiteral(" at ") % platform::qt::qtView(rt_.clock.longTime()))
                                 .toLower();
     // Numbers past the 16-bit range are printed whole rather than wrapped or refused.
     const int page = printer.page();

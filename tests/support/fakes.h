@@ -153,8 +153,8 @@ public:
 
 class Clock : public platform::Clock {
 public:
-    QString shortDate() const override { return date; }
-    QString longTime() const override { return time; }
+    std::u16string shortDate() const override { return platform::qt::toStdText(date); }
+    std::u16string longTime() const override { return platform::qt::toStdText(time); }
     QString date = QStringLiteral("21/12/1998");
     QString time = QStringLiteral("14:05:09");
 };
