@@ -15,7 +15,7 @@ namespace {
 
 void fill(platform::qt::QtTextBox& box, const QString& text)
 {
-    box.setText(text);
+    box.setText(platform::qt::stdView(text));
 }
 
 void fill(QPlainTextEdit& box, const QString& text)

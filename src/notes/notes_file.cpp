@@ -91,15 +91,14 @@ void Form1::ReadNotesFile()
     platform::DecodedText decoded = platform::decodeText(platform::qt::bytesView(bytes));
     notesEncoding_ = decoded.detected;
     const std::u16string text = notes::textFromFileText(std::move(decoded.text), platform::qt::stdView(CrLf_));
-    rt_.text1.setText(platform::qt::wrapped(text));
+    rt_.text1.setText(text);
 }
 
 void Form1::WriteNotesFile()
 {
-    const QString text = rt_.text1.text();
-    notesEncoding_ = platform::saveTextAtomically(notesFilePath(),
-                                                  {platform::qt::stdView(text), platform::qt::stdView(CrLf_)},
-                                                  notesEncoding_);
+    const std::u16string text = rt_.text1.text();
+    notesEncoding_ =
+        platform::saveTextAtomically(notesFilePath(), {text, platform::qt::stdView(CrLf_)}, notesEncoding_);
 }
 
 // The notes are written even when the settings cannot be stored: a settings problem must not

@@ -14,7 +14,6 @@
 
 namespace {
 
-using platform::qt::toQString;
 using platform::qt::toStdText;
 
 const std::u16string application = u"Quillet";
@@ -45,7 +44,7 @@ void Form1::LoadSettings()
     rt_.window.setWidth(readSingle(store, u"WindowWidth", 3500));
     rt_.text1.setFontSize(readSingle(store, u"FontSize", 8));
     CheckFontSizeMenu();
-    rt_.text1.setFontName(toQString(store.read(application, section, u"Font", u"MS Sans Serif")));
+    rt_.text1.setFontName(store.read(application, section, u"Font", u"MS Sans Serif"));
     CheckFontNameMenu();
     const std::u16string stayOnTop = store.read(application, section, u"StayOnTop", u"No");
     if (stayOnTop == u"No")
@@ -67,7 +66,7 @@ void Form1::SaveSettings()
         {u"WindowHeight", platform::singleToText(rt_.window.height())},
         {u"WindowWidth", platform::singleToText(rt_.window.width())},
         {u"FontSize", platform::singleToText(rt_.text1.fontSize())},
-        {u"Font", toStdText(rt_.text1.fontName())},
+        {u"Font", rt_.text1.fontName()},
         {u"StayOnTop", toStdText(StayOnTopState_)},
         {u"LinesPerPage", platform::int16ToText(LinesPerPage_)},
         {u"WordWrapPos", platform::int16ToText(WordWrapPos_)},
@@ -100,8 +99,8 @@ void Form1::CheckFontSizeMenu()
 
 void Form1::CheckFontNameMenu()
 {
-    rt_.menus.setChecked(u"mnuSans", rt_.text1.fontName() == QLatin1String("MS Sans Serif"));
-    rt_.menus.setChecked(u"mnucourier", rt_.text1.fontName() == QLatin1String("Courier New"));
+    rt_.menus.setChecked(u"mnuSans", rt_.text1.fontName() == u"MS Sans Serif");
+    rt_.menus.setChecked(u"mnucourier", rt_.text1.fontName() == u"Courier New");
 }
 
 void Form1::CheckLinesMenu()

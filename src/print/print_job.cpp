@@ -74,7 +74,7 @@ void Form1::mnuPrint_Click()
         platform::deleteFile(TempFile_);
     SpoolFile spool(TempFile_);
     const platform::EncodedText encoded =
-        platform::encodeText(platform::qt::stdView(rt_.text1.text() + CrLf_), notesEncoding_);
+        platform::encodeText(rt_.text1.text() + platform::qt::toStdText(CrLf_), notesEncoding_);
     platform::writeNewFile(TempFile_, encoded.bytes);
     const std::u16string spooled =
         platform::decodeText(platform::qt::bytesView(platform::readFileBytes(TempFile_)), encoded.encoding);

@@ -20,7 +20,7 @@ void Form1::Form_Load()
         rt_.app.endProgram();
         return;
     }
-    rt_.text1.setText(QString());
+    rt_.text1.setText({});
     if (!notesFileExists()) {
         applyOptionDefaults();
         return;

@@ -25,7 +25,7 @@ protected:
     QString value(Value which) const
     {
         switch (which) {
-        case Value::Face: return desktop.text1.fontName();
+        case Value::Face: return desktop.text1.fontName_;
         case Value::Size: return QString::number(desktop.text1.fontSize_);
         case Value::Lines: return QString::number(form.LinesPerPage());
         case Value::Wrap: return QString::number(form.WordWrapPos());

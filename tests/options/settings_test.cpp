@@ -35,7 +35,7 @@ TEST_F(Settings, AnEmptyStoreGivesTheDefaultsInTheirOrder)
     EXPECT_EQ(desktop.window.height(), 4000.0f);
     EXPECT_EQ(desktop.window.width(), 3500.0f);
     EXPECT_EQ(desktop.text1.fontSize(), 8.0f);
-    EXPECT_EQ(desktop.text1.fontName(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(desktop.text1.fontName_, QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(form.StayOnTopState(), QStringLiteral("No"));
     EXPECT_EQ(form.LinesPerPage(), 60);
     EXPECT_EQ(form.WordWrapPos(), 60);
@@ -59,7 +59,7 @@ TEST_F(Settings, StoredValuesAreAppliedAsTheyStand)
     EXPECT_EQ(desktop.window.left(), 7965.5f);
     EXPECT_EQ(desktop.window.height(), 6000.0f);
     EXPECT_EQ(desktop.window.width(), 4000.0f);
-    EXPECT_EQ(desktop.text1.fontName(), QStringLiteral("Courier New"));
+    EXPECT_EQ(desktop.text1.fontName_, QStringLiteral("Courier New"));
     EXPECT_EQ(form.LinesPerPage(), 66);
     EXPECT_EQ(form.WordWrapPos(), 75);
     EXPECT_EQ(desktop.menus.checked, (QSet<QString>{"font12", "mnucourier", "mnuwrap75"}));
@@ -236,7 +236,7 @@ TEST(SettingsGarbage, AnyTextInEveryKeyLeavesTheValuesSetTheMarksMatchingAndASou
         EXPECT_EQ(desktop.menus.isChecked("font8"), size == 8) << shown;
         EXPECT_EQ(desktop.menus.isChecked("font10"), size >= 9 && size <= 11) << shown;
         EXPECT_EQ(desktop.menus.isChecked("font12"), size == 12) << shown;
-        EXPECT_EQ(desktop.menus.isChecked("mnuSans"), desktop.text1.fontName() == "MS Sans Serif") << shown;
+        EXPECT_EQ(desktop.menus.isChecked("mnuSans"), desktop.text1.fontName_ == "MS Sans Serif") << shown;
         EXPECT_FALSE(desktop.menus.isChecked("mnucourier")) << shown;
         EXPECT_EQ(desktop.menus.isChecked("mnuStayOnTop"), form.StayOnTopState() == "Yes") << shown;
         EXPECT_EQ(form.StayOnTopState(), QString()) << shown;

@@ -57,14 +57,14 @@ public:
 
 class TextBox : public platform::TextBox {
 public:
-    QString text() const override { return text_; }
-    void setText(const QString& text) override
+    std::u16string text() const override { return platform::qt::toStdText(text_); }
+    void setText(std::u16string_view text) override
     {
-        text_ = QString(text.constData(), text.size()); // its own copy, as the real box keeps
+        text_ = platform::qt::toQString(text);
         ++assignments;
     }
-    QString fontName() const override { return fontName_; }
-    void setFontName(const QString& name) override { fontName_ = name; }
+    std::u16string fontName() const override { return platform::qt::toStdText(fontName_); }
+    void setFontName(const std::u16string& name) override { fontName_ = platform::qt::toQString(name); }
     // Like a real font, the size in effect may differ from the one set.
     float fontSize() const override { return reportedSize ? *reportedSize : fontSize_; }
     void setFontSize(float points) override { fontSize_ = points; }

@@ -71,33 +71,33 @@ void QtTextBox::keepCaretOffMarks()
     setTextCursor(cursor);
 }
 
-QString QtTextBox::text() const
+std::u16string QtTextBox::text() const
 {
     return plainTextFromDocument(*document());
 }
 
-void QtTextBox::setText(const QString& text)
+void QtTextBox::setText(std::u16string_view text)
 {
     QTextDocument& doc = *document();
     if (doc.isEmpty() && !doc.isUndoAvailable()) {
-        setDocumentPlainText(doc, text);
+        setDocumentPlainText(doc, wrapped(text));
     } else {
         QTextCursor all(&doc);
         all.select(QTextCursor::Document);
-        platform::qt::insertPlainText(all, text);
+        platform::qt::insertPlainText(all, qtView(text));
     }
     setTextCursor(QTextCursor(&doc));
 }
 
-QString QtTextBox::fontName() const
+std::u16string QtTextBox::fontName() const
 {
-    return font().family();
+    return toStdText(font().family());
 }
 
-void QtTextBox::setFontName(const QString& name)
+void QtTextBox::setFontName(const std::u16string& name)
 {
     QFont changed = font();
-    changed.setFamily(name);
+    changed.setFamily(toQString(name));
     setFont(changed);
 }
 
@@ -140,7 +140,7 @@ void QtTextBox::setWidth(float twips)
 
 std::u16string QtTextBox::selText() const
 {
-    return toStdText(selectedPlainText(textCursor()));
+    return selectedPlainText(textCursor());
 }
 
 void QtTextBox::setSelText(const std::u16string& text)
@@ -276,7 +276,7 @@ void QtTextBox::contextMenuEvent(QContextMenuEvent* event)
 
 QMimeData* QtTextBox::createMimeDataFromSelection() const
 {
-    return plainTextMimeData(selectedPlainText(textCursor()));
+    return plainTextMimeData(toQString(selectedPlainText(textCursor())));
 }
 
 void QtTextBox::insertFromMimeData(const QMimeData* source)
