@@ -80,7 +80,7 @@ void Form1::mnuwrap75_Click()
 // never ran either routine, turn it off.
 void Form1::mnuStayOnTop_Click()
 {
-    if (StayOnTopState_ == QLatin1String("No"))
+    if (StayOnTopState_ == u"No")
         StayOnTopOn();
     else
         StayOnTopOff();

@@ -3,7 +3,6 @@
 
 #include "platform/conversions.h"
 #include "platform/menus.h"
-#include "platform/qt/std_text.h"
 #include "platform/settings_store.h"
 #include "platform/text_box.h"
 #include "platform/user32.h"
@@ -13,8 +12,6 @@
 #include <cmath>
 
 namespace {
-
-using platform::qt::toStdText;
 
 const std::u16string application = u"Quillet";
 const std::u16string section = u"Screen Layout";
@@ -67,7 +64,7 @@ void Form1::SaveSettings()
         {u"WindowWidth", platform::singleToText(rt_.window.width())},
         {u"FontSize", platform::singleToText(rt_.text1.fontSize())},
         {u"Font", rt_.text1.fontName()},
-        {u"StayOnTop", toStdText(StayOnTopState_)},
+        {u"StayOnTop", StayOnTopState_},
         {u"LinesPerPage", platform::int16ToText(LinesPerPage_)},
         {u"WordWrapPos", platform::int16ToText(WordWrapPos_)},
     });
@@ -77,7 +74,7 @@ void Form1::StayOnTopOn()
 {
     rt_.user32.SetWindowPos(rt_.window.hWnd(), platform::HWND_TOPMOST, 0, 0, 0, 0,
                             platform::SWP_NOMOVE | platform::SWP_NOSIZE);
-    StayOnTopState_ = QStringLiteral("Yes");
+    StayOnTopState_ = u"Yes";
     rt_.menus.setChecked(u"mnuStayOnTop", true);
 }
 
@@ -85,7 +82,7 @@ void Form1::StayOnTopOff()
 {
     rt_.user32.SetWindowPos(rt_.window.hWnd(), platform::HWND_NOTOPMOST, 0, 0, 0, 0,
                             platform::SWP_NOMOVE | platform::SWP_NOSIZE);
-    StayOnTopState_ = QStringLiteral("No");
+    StayOnTopState_ = u"No";
     rt_.menus.setChecked(u"mnuStayOnTop", false);
 }
 

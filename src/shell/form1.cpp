@@ -33,7 +33,7 @@ void Form1::Form_Load()
 // would give, so that a first printout or Save is sound. Geometry and font stay as designed.
 void Form1::applyOptionDefaults()
 {
-    StayOnTopState_ = QStringLiteral("No");
+    StayOnTopState_ = u"No";
     LinesPerPage_ = 60;
     WordWrapPos_ = 60;
     CheckLinesMenu();

@@ -129,7 +129,7 @@ TEST_F(OptionsMenu, StayOnTopTurnsOnOnlyFromNo)
             ASSERT_EQ(fresh.user32.calls.size(), i + 1) << c.stored;
             EXPECT_EQ(fresh.user32.calls[i].insertAfter, c.toggles[i]) << c.stored << " choice " << i;
             EXPECT_EQ(fresh.menus.isChecked("mnuStayOnTop"), c.marks[i]) << c.stored << " choice " << i;
-            EXPECT_EQ(started.StayOnTopState(), c.marks[i] ? QStringLiteral("Yes") : QStringLiteral("No"));
+            EXPECT_EQ(started.StayOnTopState(), c.marks[i] ? u"Yes" : u"No");
         }
     }
 }

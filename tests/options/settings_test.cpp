@@ -36,7 +36,7 @@ TEST_F(Settings, AnEmptyStoreGivesTheDefaultsInTheirOrder)
     EXPECT_EQ(desktop.window.width(), 3500.0f);
     EXPECT_EQ(desktop.text1.fontSize(), 8.0f);
     EXPECT_EQ(desktop.text1.fontName_, QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(form.StayOnTopState(), QStringLiteral("No"));
+    EXPECT_EQ(form.StayOnTopState(), u"No");
     EXPECT_EQ(form.LinesPerPage(), 60);
     EXPECT_EQ(form.WordWrapPos(), 60);
     EXPECT_EQ(desktop.menus.checked, (QSet<QString>{"font8", "mnuSans", "mnu60lpp", "mnuwrap60"}));
@@ -101,7 +101,7 @@ TEST_F(Settings, StayOnTopIsComparedAsExactText)
         fakes::StartedForm run({{"StayOnTop", c.stored}});
         fakes::Desktop& fresh = run.desktop;
         Form1& started = run.form;
-        EXPECT_EQ(started.StayOnTopState(), QString::fromLatin1(c.state)) << c.stored;
+        EXPECT_EQ(platform::qt::toQString(started.StayOnTopState()), QString::fromLatin1(c.state)) << c.stored;
         EXPECT_EQ(fresh.menus.isChecked("mnuStayOnTop"), QLatin1String(c.state) == QLatin1String("Yes"));
         if (c.insertAfter) {
             ASSERT_EQ(fresh.user32.calls.size(), 1u) << c.stored;
@@ -238,8 +238,8 @@ TEST(SettingsGarbage, AnyTextInEveryKeyLeavesTheValuesSetTheMarksMatchingAndASou
         EXPECT_EQ(desktop.menus.isChecked("font12"), size == 12) << shown;
         EXPECT_EQ(desktop.menus.isChecked("mnuSans"), desktop.text1.fontName_ == "MS Sans Serif") << shown;
         EXPECT_FALSE(desktop.menus.isChecked("mnucourier")) << shown;
-        EXPECT_EQ(desktop.menus.isChecked("mnuStayOnTop"), form.StayOnTopState() == "Yes") << shown;
-        EXPECT_EQ(form.StayOnTopState(), QString()) << shown;
+        EXPECT_EQ(desktop.menus.isChecked("mnuStayOnTop"), form.StayOnTopState() == u"Yes") << shown;
+        EXPECT_EQ(form.StayOnTopState(), u"") << shown;
         for (const int lines : {60, 65, 70})
             EXPECT_EQ(desktop.menus.isChecked(QStringLiteral("mnu%1lpp").arg(lines)), form.LinesPerPage() == lines)
                 << shown;

@@ -55,7 +55,7 @@ TEST_F(Form1Test, WithoutANotesFileTheWindowKeepsItsDesignAndTheOptionDefaults)
     EXPECT_EQ(desktop.text1.fontName_, QStringLiteral("Design Sans"));
     EXPECT_EQ(form.LinesPerPage(), 60);
     EXPECT_EQ(form.WordWrapPos(), 60);
-    EXPECT_EQ(form.StayOnTopState(), QStringLiteral("No"));
+    EXPECT_EQ(form.StayOnTopState(), u"No");
     EXPECT_EQ(desktop.menus.checked, (QSet<QString>{"mnu60lpp", "mnuwrap60"}));
     EXPECT_TRUE(desktop.user32.calls.empty());
 }
