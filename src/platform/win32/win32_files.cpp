@@ -47,6 +47,9 @@ std::u16string folderOf(const std::u16string& path)
     return slash == std::u16string::npos ? u"." : path.substr(0, slash);
 }
 
+constexpr DWORD settableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                     FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
 [[noreturn]] void failSaving(const std::u16string& path, const std::u16string& reason)
 {
     fail(u"Cannot save " + path + u": " + reason);
@@ -97,12 +100,18 @@ void replaceFileAtomically(const std::u16string& path, std::initializer_list<std
     }
     if (!FlushFileBuffers(file.get()) || !file.close())
         discard(lastErrorMessage());
+    const DWORD attributes = GetFileAttributesW(wideText(path));
+    const bool existed = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
     const bool replaced =
-        fileExists(path)
+        existed
             ? ReplaceFileW(wideText(path), temporary, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
             : MoveFileExW(temporary, wideText(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!replaced)
         discard(lastErrorMessage());
+    // Not every file system merges the attributes on replacing (Wine's does not), so they are
+    // set again.
+    if (existed)
+        SetFileAttributesW(wideText(path), attributes & settableAttributes);
 }
 
 void writeNewFile(const std::u16string& path, std::string_view bytes)
