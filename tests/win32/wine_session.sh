@@ -8,6 +8,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quillet-wine.XXXXXX")
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
 # No offer to install Wine's .NET and browser engines into the prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# No print system: the prefix finds no printers, whatever this machine has.
+export CUPS_SERVER=$work/no-print-system.sock
 xvfb_pid=
 
 cleanup() {

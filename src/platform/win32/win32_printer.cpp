@@ -114,8 +114,11 @@ void Win32Printer::selectFont()
     if (!created)
         fail(u"Cannot print on " + printerName_ + u": the font " + fontName_ + u" cannot be made.");
     SelectObject(dc_, created);
-    releaseFont();
+    if (font_)
+        DeleteObject(font_);
     font_ = created;
+    // Text is drawn on the paper as it is, with no background box behind it.
+    SetBkMode(dc_, TRANSPARENT);
 }
 
 void Win32Printer::releaseFont()
