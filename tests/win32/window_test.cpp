@@ -1,4 +1,5 @@
 #include "platform/win32/win32_main_window.h"
+#include "platform/win32/win32_user32.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -133,4 +134,26 @@ TEST_F(Win32WindowTest, MenuCommandRunsItsClick)
     wchar_t caption[64] = {};
     GetMenuStringW(options, 2, caption, 64, MF_BYPOSITION);
     EXPECT_STREQ(caption, L"Stay on top\tF5");
+}
+
+// As the program calls it: SWP_NOMOVE | SWP_NOSIZE, so position and size stay.
+TEST_F(Win32WindowTest, StayOnTopKeepsPositionAndSize)
+{
+    window.setLeft(1500);
+    window.setTop(1200);
+    RECT before{};
+    GetWindowRect(window.handle(), &before);
+    platform::win32::Win32User32 user32;
+    struct Row {
+        platform::win32::WindowHandle insertAfter;
+        bool topmost;
+    };
+    for (const Row row : {Row{-1, true}, Row{-2, false}, Row{-1, true}}) {
+        SCOPED_TRACE(row.insertAfter);
+        EXPECT_TRUE(user32.SetWindowPos(window.hWnd(), row.insertAfter, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+        EXPECT_EQ((GetWindowLongW(window.handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, row.topmost);
+        RECT after{};
+        GetWindowRect(window.handle(), &after);
+        EXPECT_TRUE(EqualRect(&before, &after));
+    }
 }

@@ -1,5 +1,5 @@
 # quillet.exe under Wine: the window as designed with its icon and menu keys, one copy per
-# program folder, and nothing written by starting.
+# program folder even after a copy was killed, and nothing written by starting.
 source "$(dirname "$0")/wine_lib.sh"
 start_desktop
 start_wine
@@ -27,8 +27,14 @@ wait_for_exit "$second"
 check_never_shown "$second" Quillet
 is_running "$first" || fail "the first copy ended"
 
+# A copy that was killed leaves nothing that blocks the next one.
+kill -KILL "$first"
+wait_for_exit "$first"
+start_quillet
+id=$(wait_for_window "$quillet_pid" Quillet)
+
 # F9 reaches the menu, not the text box, and ends the program without a word.
 send_keys "$id" F9
-wait_for_exit "$first"
+wait_for_exit "$quillet_pid"
 [ "$(tree_stamp "$program_dir")" = "$before" ] || fail "the program folder changed: $(tree_stamp "$program_dir")"
 no_settings || fail "starting wrote settings: $(wine reg query 'HKCU\Software\Quillet' /s)"
