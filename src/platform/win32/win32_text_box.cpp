@@ -3,6 +3,7 @@
 #include "platform/win32/dpi.h"
 #include "platform/win32/wide_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
