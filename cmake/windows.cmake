@@ -1,0 +1,24 @@
+# The Windows build: the Win32 backend and its tests, cross-built with mingw-w64 (the "windows"
+# preset and cmake/mingw-w64-x86_64.cmake). Statically linked, so quillet.exe needs no DLL beyond
+# the system's; the API of Windows 7 and later.
+
+add_library(quillet_warnings INTERFACE)
+if(MSVC)
+  target_compile_options(quillet_warnings INTERFACE /W4 /permissive- $<$<BOOL:${QUILLET_WERROR}>:/WX>)
+else()
+  target_compile_options(quillet_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                         -Wno-sign-conversion $<$<BOOL:${QUILLET_WERROR}>:-Werror>)
+endif()
+
+add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 UNICODE _UNICODE)
+if(MINGW)
+  add_link_options(-static -static-libgcc -static-libstdc++)
+endif()
+
+add_subdirectory(src/platform/win32)
+include(cmake/packaging-windows.cmake)
+
+if(QUILLET_BUILD_TESTS)
+  enable_testing()
+  add_subdirectory(tests/win32)
+endif()

@@ -1,0 +1,19 @@
+#pragma once
+// The current date and time as text, in the user's short date and long time forms.
+
+#include <string>
+
+struct _SYSTEMTIME;
+
+namespace platform::win32 {
+
+std::u16string shortDateText(const _SYSTEMTIME& time);
+std::u16string longTimeText(const _SYSTEMTIME& time);
+
+class Win32Clock {
+public:
+    std::u16string shortDate() const;
+    std::u16string longTime() const;
+};
+
+} // namespace platform::win32

@@ -1,0 +1,52 @@
+#pragma once
+// The printer surface: documents of lines on the system's default printer through GDI. The text
+// keeps a margin of its own from the paper's edges where the printer needs less; nothing printed
+// is lost off the paper: a line that would pass the bottom of the printable area goes on at the
+// top of a new sheet, which page() counts, and a line wider than the printable area goes on at
+// its left edge one line lower. Tabs stop every 8 characters.
+
+#include "platform/win32/windows_api.h"
+
+#include <string>
+
+namespace platform::win32 {
+
+class Win32Printer {
+public:
+    Win32Printer() = default;
+    ~Win32Printer();
+    Win32Printer(const Win32Printer&) = delete;
+    Win32Printer& operator=(const Win32Printer&) = delete;
+
+    // The face name reads back as it was set, whichever face prints it.
+    std::u16string fontName() const { return fontName_; }
+    void setFontName(const std::u16string& name) { fontName_ = name; }
+    float fontSize() const { return fontSize_; }
+    void setFontSize(float points) { fontSize_ = points; }
+    bool fontBold() const { return fontBold_; }
+    void setFontBold(bool bold) { fontBold_ = bold; }
+    int page() const { return page_; }
+
+    void printLine(const std::u16string& text);
+    void newPage();
+    void endDoc();
+
+private:
+    void beginDocument();
+    void nextSheet();
+    void abandonDocument() noexcept;
+    void selectFont();
+    void releaseFont();
+
+    HDC dc_ = nullptr;
+    HFONT font_ = nullptr;
+    std::u16string printerName_;
+    RECT area_{}; // where the text goes, in the printable area's device pixels
+    std::u16string fontName_ = u"Courier New";
+    float fontSize_ = 10;
+    bool fontBold_ = false;
+    int page_ = 1;
+    int y_ = 0; // device pixels from the top of the area to the next line's top
+};
+
+} // namespace platform::win32

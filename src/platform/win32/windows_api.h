@@ -1,0 +1,14 @@
+#pragma once
+// The Win32 API as the backend includes it. MessageBox is a macro of the API's headers; it is
+// taken away so that it cannot rename the program's own MessageBox class in one file and not in
+// another. The backend calls MessageBoxW by its name.
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#undef MessageBox
