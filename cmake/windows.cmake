@@ -15,6 +15,15 @@ if(MINGW)
   add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
 
+# The portable core, the same files as on Linux.
+include(src/core_sources.cmake)
+list(TRANSFORM QUILLET_CORE_SOURCES PREPEND src/)
+add_library(quillet_core STATIC ${QUILLET_CORE_SOURCES})
+target_include_directories(quillet_core PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(quillet_core PRIVATE quillet_warnings)
+# GCC 12 at -O3 sees overlaps and unset bytes in libstdc++'s own inlined string code that are not there.
+target_compile_options(quillet_core PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized>)
+
 add_subdirectory(src/platform/win32)
 include(cmake/packaging-windows.cmake)
 

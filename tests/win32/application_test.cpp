@@ -9,7 +9,7 @@ using namespace platform::win32;
 // The tests carry the program's version resource.
 TEST(Win32Application, VersionNumbersComeFromTheVersionResource)
 {
-    const Version version = Win32Application().version();
+    const platform::Version version = Win32Application().version();
     EXPECT_EQ(version.major, 1);
     EXPECT_EQ(version.minor, 6);
     EXPECT_EQ(version.revision, 7);

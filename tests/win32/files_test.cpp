@@ -1,6 +1,6 @@
 #include "platform/win32/win32_files.h"
 
-#include "platform/win32/system_error.h"
+#include "platform/runtime_error.h"
 #include "platform/win32/windows_api.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +107,7 @@ TEST_F(Win32FilesTest, FailuresNameTheFileAndLeaveTheOldOneWhole)
         try {
             row.step();
             ADD_FAILURE() << "no failure";
-        } catch (const platform::win32::SystemError& error) {
+        } catch (const platform::RuntimeError& error) {
             EXPECT_NE(error.message().find(row.names), std::u16string::npos);
         }
     }

@@ -2,7 +2,7 @@
 // header, then lines of 10-point Courier New; the last page ends with one line of 300 characters
 // and no space, wider than the paper.
 // Usage: print_probe LINES-PER-PAGE LINES
-#include "platform/win32/system_error.h"
+#include "platform/runtime_error.h"
 #include "platform/win32/win32_printer.h"
 
 #include <cstdio>
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
         }
         printer.printLine(std::u16string(300, u'x'));
         printer.endDoc();
-    } catch (const platform::win32::SystemError& error) {
+    } catch (const platform::RuntimeError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }

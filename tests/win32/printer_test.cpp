@@ -1,6 +1,6 @@
 #include "platform/win32/win32_printer.h"
 
-#include "platform/win32/system_error.h"
+#include "platform/runtime_error.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@ TEST(Win32Printer, NoDefaultPrinterFailsAtTheFirstLineAndStartsNoDocument)
     try {
         printer.printLine(u"a line");
         FAIL() << "printing did not fail";
-    } catch (const platform::win32::SystemError& error) {
+    } catch (const platform::RuntimeError& error) {
         EXPECT_EQ(error.message(), u"Cannot print: the system has no default printer.");
     }
     EXPECT_EQ(printer.page(), 1);
     EXPECT_NO_THROW(printer.endDoc());
-    EXPECT_THROW(printer.newPage(), platform::win32::SystemError);
+    EXPECT_THROW(printer.newPage(), platform::RuntimeError);
 }

@@ -1,12 +1,12 @@
 #include "platform/win32/registry_settings_store.h"
 
-#include "platform/win32/system_error.h"
+#include "platform/runtime_error.h"
 #include "platform/win32/windows_api.h"
 
 #include <gtest/gtest.h>
 
 using platform::win32::RegistrySettingsStore;
-using platform::win32::SettingsEntry;
+using platform::SettingsEntry;
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST_F(RegistrySettingsStoreTest, WriteThatFailsLeavesEveryValueAsItWas)
     try {
         store.write(app, section, entries);
         FAIL() << "the write did not fail";
-    } catch (const platform::win32::SystemError& error) {
+    } catch (const platform::RuntimeError& error) {
         EXPECT_NE(error.message().find(u"none of the settings was saved"), std::u16string::npos);
     }
     EXPECT_EQ(read(u"WindowTop"), u"1");

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-using platform::win32::MenuRow;
+using platform::MenuEntry;
 using platform::win32::Win32MainWindow;
 
 namespace {
@@ -145,7 +145,7 @@ TEST_F(Win32WindowTest, StayOnTopKeepsPositionAndSize)
     GetWindowRect(window.handle(), &before);
     platform::win32::Win32User32 user32;
     struct Row {
-        platform::win32::WindowHandle insertAfter;
+        platform::WindowHandle insertAfter;
         bool topmost;
     };
     for (const Row row : {Row{-1, true}, Row{-2, false}, Row{-1, true}}) {

@@ -1,5 +1,6 @@
-#include "platform/win32/system_error.h"
-#include "platform/win32/wide_text.h"
+#include "notes/notes_text.h"
+#include "platform/event_delivery.h"
+#include "platform/text_codec.h"
 #include "platform/win32/win32_application.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_main_window.h"
@@ -11,7 +12,7 @@ using namespace platform::win32;
 
 namespace {
 
-std::vector<MenuRow> menuBar(Win32Application& app)
+std::vector<platform::MenuEntry> menuBar(Win32Application& app)
 {
     return {
         {"mnuFile", "&File", "", 0, {}},
@@ -54,21 +55,6 @@ std::vector<MenuRow> menuBar(Win32Application& app)
     };
 }
 
-std::u16string decoded(const std::string& bytes)
-{
-    for (const UINT codePage : {UINT(CP_UTF8), UINT(1252)}) {
-        const DWORD flags = codePage == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
-        const int size = MultiByteToWideChar(codePage, flags, bytes.data(), int(bytes.size()), nullptr, 0);
-        if (size <= 0 && !bytes.empty())
-            continue;
-        std::u16string text(std::size_t(size), u'\0');
-        MultiByteToWideChar(codePage, flags, bytes.data(), int(bytes.size()),
-                            reinterpret_cast<wchar_t*>(text.data()), size);
-        return text;
-    }
-    return {};
-}
-
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
@@ -79,13 +65,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
         messageBox.show(u"Error:  Quillet is already running", u"Silly");
         return 0;
     }
-    const auto deliver = [&](const std::function<void()>& handler) {
-        try {
-            handler();
-        } catch (const SystemError& error) {
-            messageBox.show(error.message());
-        }
-    };
+    platform::EventDelivery events(app, messageBox);
+    const auto deliver = [&events](const std::function<void()>& handler) { events.deliver(handler); };
     Win32MainWindow form1(deliver);
     messageBox.setOwner(form1.handle());
     form1.buildMenuBar(menuBar(app));
@@ -98,7 +79,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
     const std::u16string notes = pathInDirectory(app.programDirectory(), u"quillet.txt");
     deliver([&] {
         if (fileExists(notes))
-            form1.text1().setText(decoded(readFileBytes(notes)));
+            form1.text1().setText(notes::textFromFileText(platform::decodeText(readFileBytes(notes)).text, u"\r\n"));
     });
     form1.show(showCommand);
     return form1.run();

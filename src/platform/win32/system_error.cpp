@@ -1,23 +1,11 @@
 #include "platform/win32/system_error.h"
 
+#include "platform/runtime_error.h"
+
 #include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
-namespace {
-
-std::string narrow(const std::u16string& text)
-{
-    const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(std::size_t(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        WideCharToMultiByte(CP_UTF8, 0, wide, int(text.size()), bytes.data(), size, nullptr, nullptr);
-    return bytes;
-}
-
-} // namespace
-
 std::u16string fromUtf8(std::string_view text)
 {
     const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
@@ -28,14 +16,9 @@ std::u16string fromUtf8(std::string_view text)
     return wide;
 }
 
-SystemError::SystemError(std::u16string message)
-    : std::runtime_error(narrow(message)), message_(std::move(message))
-{
-}
-
 void fail(std::u16string message)
 {
-    throw SystemError(std::move(message));
+    throw RuntimeError(std::move(message));
 }
 
 std::u16string systemMessage(unsigned long error)

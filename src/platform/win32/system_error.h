@@ -1,20 +1,10 @@
 #pragma once
 // The backend's failures: a message that names the file or device and the system's reason, in
-// the program's one error type.
+// the program's one error type, RuntimeError.
 
-#include <stdexcept>
 #include <string>
 
 namespace platform::win32 {
-
-class SystemError : public std::runtime_error {
-public:
-    explicit SystemError(std::u16string message);
-    const std::u16string& message() const { return message_; }
-
-private:
-    std::u16string message_;
-};
 
 [[noreturn]] void fail(std::u16string message);
 

@@ -2,7 +2,7 @@
 // The running program as a whole: its folder, whether another copy runs from it, the version
 // numbers of its version resource, and ending it.
 
-#include "platform/win32/core_types.h"
+#include "platform/application.h"
 #include "platform/win32/single_instance.h"
 
 #include <string>
@@ -15,14 +15,14 @@ std::u16string executableFolder();
 // The file version of the executable's version resource; 0.0.0 when it carries none.
 Version executableVersion();
 
-class Win32Application {
+class Win32Application : public Application {
 public:
-    std::u16string programDirectory() const { return executableFolder(); }
-    bool previousInstance();
-    Version version() const { return executableVersion(); }
+    std::u16string programDirectory() const override { return executableFolder(); }
+    bool previousInstance() override;
+    Version version() const override { return executableVersion(); }
     // Ends the message loop: no further event is delivered and nothing is saved.
-    void endProgram();
-    bool ended() const { return ended_; }
+    void endProgram() override;
+    bool ended() const override { return ended_; }
 
 private:
     SingleInstance instance_;

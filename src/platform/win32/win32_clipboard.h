@@ -2,13 +2,15 @@
 // The system clipboard in CF_UNICODETEXT. The clipboard's owner is a message-only window of this
 // object's own, as the system gives text only to a clipboard opened by a window.
 
+#include "platform/clipboard.h"
+
 #include <string>
 
 struct HWND__;
 
 namespace platform::win32 {
 
-class Win32Clipboard {
+class Win32Clipboard : public Clipboard {
 public:
     Win32Clipboard();
     ~Win32Clipboard();
@@ -16,10 +18,10 @@ public:
     Win32Clipboard& operator=(const Win32Clipboard&) = delete;
 
     // Empties the clipboard of every format.
-    void clear();
-    void setText(const std::u16string& text);
+    void clear() override;
+    void setText(const std::u16string& text) override;
     // The clipboard's text up to its first null character; empty when it holds none.
-    std::u16string text() const;
+    std::u16string text() const override;
 
 private:
     HWND__* owner_;

@@ -62,13 +62,13 @@ Win32MainWindow::~Win32MainWindow()
     }
 }
 
-void Win32MainWindow::buildMenuBar(const std::vector<MenuRow>& design)
+void Win32MainWindow::buildMenuBar(const std::vector<MenuEntry>& design)
 {
     HMENU bar = CreateMenu();
     std::vector<HMENU> open; // open[d] receives the rows of depth d + 1
     std::vector<ACCEL> keys;
     for (std::size_t i = 0; i < design.size(); ++i) {
-        const MenuRow& row = design[i];
+        const MenuEntry& row = design[i];
         open.resize(std::size_t(row.depth));
         HMENU parent = row.depth == 0 ? bar : open.back();
         std::u16string caption = fromUtf8(row.caption);

@@ -5,7 +5,8 @@
 // menu design; the keys of its items are an accelerator table that the message loop applies
 // before Text1 sees a key, so each command runs once.
 
-#include "platform/win32/core_types.h"
+#include "platform/menus.h"
+#include "platform/window.h"
 #include "platform/win32/win32_text_box.h"
 #include "platform/win32/windows_api.h"
 
@@ -17,7 +18,7 @@
 
 namespace platform::win32 {
 
-class Win32MainWindow {
+class Win32MainWindow : public Window, public Menus {
 public:
     // Every command and the resize handler run through deliver.
     using Deliver = std::function<void(const std::function<void()>&)>;
@@ -30,20 +31,20 @@ public:
     HWND handle() const { return window_; }
     Win32TextBox& text1() { return *text1_; }
     // Builds the menu bar and places the window as designed.
-    void buildMenuBar(const std::vector<MenuRow>& design);
+    void buildMenuBar(const std::vector<MenuEntry>& design);
     void setResizeHandler(std::function<void()> handler) { resizeHandler_ = std::move(handler); }
 
-    float top() const;
-    float left() const;
-    float height() const;
-    float width() const;
-    void setTop(float twips);
-    void setLeft(float twips);
-    void setHeight(float twips);
-    void setWidth(float twips);
-    WindowHandle hWnd() const { return reinterpret_cast<WindowHandle>(window_); }
+    float top() const override;
+    float left() const override;
+    float height() const override;
+    float width() const override;
+    void setTop(float twips) override;
+    void setLeft(float twips) override;
+    void setHeight(float twips) override;
+    void setWidth(float twips) override;
+    WindowHandle hWnd() const override { return reinterpret_cast<WindowHandle>(window_); }
 
-    void setChecked(const std::u16string& item, bool checked);
+    void setChecked(const std::u16string& item, bool checked) override;
     bool checked(const std::u16string& item) const;
 
     void show(int showCommand);

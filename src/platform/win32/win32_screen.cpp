@@ -5,7 +5,7 @@
 
 namespace platform::win32 {
 
-Win32TextBox& Win32Screen::activeControl()
+Control& Win32Screen::activeControl()
 {
     if (GetFocus() != text1_.handle())
         fail(u"No control has the focus.");

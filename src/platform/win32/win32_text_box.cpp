@@ -60,9 +60,10 @@ std::u16string Win32TextBox::text() const
     return fromWide(text);
 }
 
-void Win32TextBox::setText(const std::u16string& text)
+// The control takes its text null-terminated, which a view need not be.
+void Win32TextBox::setText(std::u16string_view text)
 {
-    SetWindowTextW(edit_, wideText(text));
+    SetWindowTextW(edit_, wideText(std::u16string(text)));
 }
 
 std::u16string Win32TextBox::fontName() const
@@ -103,7 +104,7 @@ void Win32TextBox::applyFont()
     font.lfHeight = -std::lround(fontSize_ * float(windowDpi(edit_)) / 72.0f);
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = CLEARTYPE_QUALITY;
-    wcsncpy_s(font.lfFaceName, wideText(fontName_), _TRUNCATE);
+    wcsncpy_s(font.lfFaceName, LF_FACESIZE, wideText(fontName_), _TRUNCATE);
     HFONT created = CreateFontIndirectW(&font);
     if (!created)
         return;

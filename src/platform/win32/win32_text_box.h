@@ -3,13 +3,14 @@
 // its edge, with a vertical scroll bar only, no length limit and tab stops every 8 characters.
 // Its text is CR LF separated, as the control itself keeps it.
 
+#include "platform/text_box.h"
 #include "platform/win32/windows_api.h"
 
 #include <string>
 
 namespace platform::win32 {
 
-class Win32TextBox {
+class Win32TextBox : public TextBox {
 public:
     // A child of the window at the top left of its client area.
     explicit Win32TextBox(HWND parent);
@@ -19,18 +20,18 @@ public:
 
     HWND handle() const { return edit_; }
 
-    std::u16string text() const;
-    void setText(const std::u16string& text);
-    std::u16string fontName() const;
-    void setFontName(const std::u16string& name);
-    float fontSize() const; // points
-    void setFontSize(float points);
-    float height() const; // twips
-    float width() const;
-    void setHeight(float twips);
-    void setWidth(float twips);
-    std::u16string selText() const;
-    void setSelText(const std::u16string& text);
+    std::u16string text() const override;
+    void setText(std::u16string_view text) override;
+    std::u16string fontName() const override;
+    void setFontName(const std::u16string& name) override;
+    float fontSize() const override; // points
+    void setFontSize(float points) override;
+    float height() const override; // twips
+    float width() const override;
+    void setHeight(float twips) override;
+    void setWidth(float twips) override;
+    std::u16string selText() const override;
+    void setSelText(const std::u16string& text) override;
 
     // For the parent window's WM_CTLCOLOREDIT: the colours of the control, and its brush.
     HBRUSH colour(HDC dc) const;

@@ -1,0 +1,23 @@
+# The core's files, relative to src/: the Linux build and the Windows build (cmake/windows.cmake)
+# both make quillet_core of them.
+set(QUILLET_CORE_SOURCES
+  platform/application.h
+  platform/clipboard.h
+  platform/clock.h
+  platform/conversions.cpp platform/conversions.h
+  platform/event_delivery.cpp platform/event_delivery.h
+  platform/ini_text.cpp platform/ini_text.h
+  platform/line_reader.cpp platform/line_reader.h
+  platform/menus.h
+  platform/message_box.h
+  platform/runtime.h
+  platform/runtime_error.cpp platform/runtime_error.h
+  platform/screen.h
+  platform/settings_store.h
+  platform/text_box.h
+  platform/text_codec.cpp platform/text_codec.h
+  platform/user32.h
+  platform/window.h
+  notes/notes_text.cpp notes/notes_text.h
+  print/page_layout.cpp print/page_layout.h
+)
