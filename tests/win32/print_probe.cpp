@@ -1,6 +1,6 @@
 // Prints a document on the default printer as the print job does: on each page a bold 9-point
-// header, then lines of 10-point Courier New; the last page ends with one line of 300 characters
-// and no space, wider than the paper.
+// header, then lines of 10-point Courier New after a margin of five spaces; the last page ends
+// with one line of 300 characters and no space, wider than the paper.
 // Usage: print_probe LINES-PER-PAGE LINES
 #include "platform/runtime_error.h"
 #include "platform/win32/win32_printer.h"
@@ -18,6 +18,8 @@ int main(int argc, char** argv)
     const int perPage = std::atoi(argv[1]);
     const int lines = std::atoi(argv[2]);
     platform::win32::Win32Printer printer;
+    const std::u16string margin = u"     ";
+    printer.setMarginColumns(int(margin.size()));
     const auto header = [&] {
         printer.setFontSize(9);
         printer.setFontBold(true);
@@ -29,13 +31,13 @@ int main(int argc, char** argv)
         header();
         for (int line = 1; line <= lines; ++line) {
             const std::string text = "line " + std::to_string(line) + "\tafter a tab";
-            printer.printLine({text.begin(), text.end()});
+            printer.printLine(margin + std::u16string(text.begin(), text.end()));
             if (line % perPage == 0 && line < lines) {
                 printer.newPage();
                 header();
             }
         }
-        printer.printLine(std::u16string(300, u'x'));
+        printer.printLine(margin + std::u16string(300, u'x'));
         printer.endDoc();
     } catch (const platform::RuntimeError& error) {
         std::fprintf(stderr, "%s\n", error.what());

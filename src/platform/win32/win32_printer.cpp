@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <winspool.h>
 
 namespace platform::win32 {
@@ -46,12 +47,26 @@ RECT textArea(HDC dc)
     return area;
 }
 
-// How many code units of the text, from its start, fit the width with tabs every 8 characters;
-// at least one character, never half of a surrogate pair.
-int fittingUnits(HDC dc, const wchar_t* text, int length, int width, int tabWidth)
+// The tab stops of a row that starts the given distance after the lines' own margin ends
+// (negative: before it), from the row's start, every 8 characters from the margin's end, across
+// the width.
+std::vector<int> tabStops(int afterMargin, int tabWidth, int width)
+{
+    std::vector<int> stops;
+    if (tabWidth <= 0)
+        return stops;
+    const int first = ((-afterMargin) % tabWidth + tabWidth) % tabWidth;
+    for (int stop = first > 0 ? first : tabWidth; stop <= width + tabWidth; stop += tabWidth)
+        stops.push_back(stop);
+    return stops;
+}
+
+// How many code units of the text, from its start, fit the width with those tab stops; at least
+// one character, never half of a surrogate pair.
+int fittingUnits(HDC dc, const wchar_t* text, int length, int width, std::vector<int>& stops)
 {
     const auto widthOf = [&](int count) {
-        return int(LOWORD(GetTabbedTextExtentW(dc, text, count, 1, &tabWidth)));
+        return int(LOWORD(GetTabbedTextExtentW(dc, text, count, int(stops.size()), stops.data())));
     };
     int low = 1;
     int high = length;
@@ -153,22 +168,26 @@ void Win32Printer::printLine(const std::u16string& text)
     GetTextExtentPoint32W(dc_, L" ", 1, &space);
     const int tabWidth = 8 * space.cx;
     const int width = area_.right - area_.left;
+    const int indent = std::min(marginColumns_ * int(space.cx), width / 2);
+    const int tabOrigin = area_.left + indent;
     const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
     const wchar_t* rest = wideText(text);
     int left = int(text.size());
     // An empty text still takes its line.
-    do {
+    for (bool first = true; first || left > 0; first = false) {
         if (y_ > 0 && area_.top + y_ + metrics.tmHeight > area_.bottom) {
             nextSheet();
             selectFont(); // a driver may give a new page its own font
         }
-        const int count = left > 0 ? fittingUnits(dc_, rest, left, width, tabWidth) : 0;
+        const int x = area_.left + (first ? 0 : indent);
+        std::vector<int> stops = tabStops(x - tabOrigin, tabWidth, area_.right - x);
+        const int count = left > 0 ? fittingUnits(dc_, rest, left, area_.right - x, stops) : 0;
         if (count > 0)
-            TabbedTextOutW(dc_, area_.left, area_.top + y_, rest, count, 1, &tabWidth, area_.left);
+            TabbedTextOutW(dc_, x, area_.top + y_, rest, count, int(stops.size()), stops.data(), x);
         rest += count;
         left -= count;
         y_ += lineHeight;
-    } while (left > 0);
+    }
 }
 
 void Win32Printer::newPage()

@@ -2,8 +2,8 @@
 // The printer surface: documents of lines on the system's default printer through GDI. The text
 // keeps a margin of its own from the paper's edges where the printer needs less; nothing printed
 // is lost off the paper: a line that would pass the bottom of the printable area goes on at the
-// top of a new sheet, which page() counts, and a line wider than the printable area goes on at
-// its left edge one line lower. Tabs stop every 8 characters.
+// top of a new sheet, which page() counts, and a line wider than the printable area goes on one
+// line lower at the end of the lines' own margin. Tabs stop every 8 characters from that margin.
 
 #include "platform/win32/windows_api.h"
 
@@ -25,6 +25,8 @@ public:
     void setFontSize(float points) { fontSize_ = points; }
     bool fontBold() const { return fontBold_; }
     void setFontBold(bool bold) { fontBold_ = bold; }
+    // The lines' own margin, in columns of their face, 0 until set.
+    void setMarginColumns(int columns) { marginColumns_ = columns; }
     int page() const { return page_; }
 
     void printLine(const std::u16string& text);
@@ -45,6 +47,7 @@ private:
     std::u16string fontName_ = u"Courier New";
     float fontSize_ = 10;
     bool fontBold_ = false;
+    int marginColumns_ = 0;
     int page_ = 1;
     int y_ = 0; // device pixels from the top of the area to the next line's top
 };

@@ -1,7 +1,5 @@
 # Printing through GDI under Wine to the tests' own print system and PDF printer: the pages that
 # the document asks for, full ones too, and a line wider than the paper goes on in rows below.
-# (The PDF printer's conversions keep the layout of the text but not its characters, so lines
-# are counted rather than read.)
 source "$(dirname "$0")/wine_lib.sh"
 source "$(dirname "$0")/../../e2e/print_lib.sh"
 print_probe=$2
@@ -31,3 +29,10 @@ pdf=$(printed_pdfs)
 for face in 'CourierNewPSMT|LiberationMono' 'CourierNewPS-BoldMT|LiberationMono-Bold'; do
     pdffonts "$pdf" | grep -Eq "\+($face) " || fail "no font $face in the document: $(pdffonts "$pdf")"
 done
+# Tabs stop every 8 columns from the end of the lines' five-column margin, and the rows a wide
+# line goes on in start there too.
+layout=$(pdftotext -layout "$pdf" -)
+tabbed=$(grep -m1 'line 100' <<<"$layout")
+[ "${tabbed%%after*}" = "     line 100        " ] || fail "a tab after column 13 ends at [${tabbed%%after*}], want column 21"
+rows=$(grep -c '^     x' <<<"$layout")
+[ "$rows" -eq 4 ] && ! grep -q '^ \{0,4\}x' <<<"$layout" || fail "the wide line's rows: $(grep 'xxx' <<<"$layout")"
