@@ -9,11 +9,10 @@
 void Form1::mnuHow2Use_Click()
 {
     const platform::Version version = rt_.app.version();
-    rt_.messageBox.show(platform::qt::toStdText(help::usageText(CrLf_)),
-                        platform::qt::toStdText(help::versionString(version)));
+    rt_.messageBox.show(help::usageText(platform::qt::stdView(CrLf_)), help::versionString(version));
 }
 
 void Form1::mnuAbout_Click()
 {
-    rt_.messageBox.show(platform::qt::toStdText(help::aboutText(rt_.app.version(), CrLf_)), u"Quillet");
+    rt_.messageBox.show(help::aboutText(rt_.app.version(), platform::qt::stdView(CrLf_)), u"Quillet");
 }
