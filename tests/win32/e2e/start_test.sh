@@ -1,9 +1,11 @@
-# quillet.exe under Wine: the window as designed with its icon and menu keys, one copy per
-# program folder even after a copy was killed, and nothing written by starting.
+# quillet.exe under Wine: the notes file's text in the window by the line rules, the window as
+# designed with its icon and menu keys, one copy per program folder even after a copy was killed,
+# and nothing written by starting.
 source "$(dirname "$0")/wine_lib.sh"
 start_desktop
 start_wine
-printf 'first line\r\nsecond line\r\n' >"$notes_file"
+# Leading empty lines go, LF and CR LF both end a line, and the last line end adds no line.
+printf '\n\r\nfirst line\nsecond line\r\n' >"$notes_file"
 before=$(tree_stamp "$program_dir")
 
 start_quillet
@@ -14,6 +16,10 @@ id=$(wait_for_window "$first" Quillet)
 read -r x y w h < <(client_geometry "$id")
 [ "$x" -eq 531 ] && [ "$w" -eq 211 ] && [ "$((y + h))" -eq $((75 + 291)) ] ||
     fail "client area at $x,$y ${w}x$h, want 531,75 211x291 below the menu bar"
+# The edit control's own keys select all and copy it (Ctrl+Insert belongs to no menu item); Wine
+# hands the clipboard to X with LF line ends.
+send_keys "$id" ctrl+Home ctrl+shift+End ctrl+Insert
+wait_until "the text on the clipboard" eval '[ "$(clipboard)" = "$(printf "first line\nsecond line")" ]'
 for size in 16 32; do
     xprop -id "$id" _NET_WM_ICON | grep -q "Icon ($size x $size)" || fail "the window has no $size x $size icon"
 done
