@@ -25,7 +25,8 @@ for file in "$@"; do
             [[ $standard == *" $header "* ]] && continue
         elif [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
             header=${BASH_REMATCH[1]}
-            [[ $core == *" $header "* ]] && continue
+            # A header configured by the build counts as the file it is made from.
+            [[ $core == *" $header "* || $core == *" $header.in "* ]] && continue
         else
             continue
         fi
