@@ -1,4 +1,6 @@
+#include "platform/win32/win32_application.h"
 #include "platform/win32/win32_main_window.h"
+#include "platform/win32/win32_message_box.h"
 #include "platform/win32/win32_user32.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,10 @@ protected:
     HWND edit() { return window.text1().handle(); }
 
     int clicks = 0;
-    Win32MainWindow window{[](const std::function<void()>& handler) { handler(); }};
+    platform::win32::Win32Application app;
+    platform::win32::Win32MessageBox messageBox;
+    platform::EventDelivery delivery{app, messageBox};
+    Win32MainWindow window{delivery};
 };
 
 std::u16string manyLines(int count)

@@ -65,9 +65,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
         messageBox.show(u"Error:  Quillet is already running", u"Silly");
         return 0;
     }
-    platform::EventDelivery events(app, messageBox);
-    const auto deliver = [&events](const std::function<void()>& handler) { events.deliver(handler); };
-    Win32MainWindow form1(deliver);
+    platform::EventDelivery delivery(app, messageBox);
+    Win32MainWindow form1(delivery);
     messageBox.setOwner(form1.handle());
     form1.buildMenuBar(menuBar(app));
     form1.setResizeHandler([&form1] {
@@ -77,7 +76,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
             form1.text1().setWidth(form1.width() - 150);
     });
     const std::u16string notes = pathInDirectory(app.programDirectory(), u"quillet.txt");
-    deliver([&] {
+    delivery.deliver([&] {
         if (fileExists(notes))
             form1.text1().setText(notes::textFromFileText(platform::decodeText(readFileBytes(notes)).text, u"\r\n"));
     });

@@ -38,7 +38,7 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
 
 } // namespace
 
-Win32MainWindow::Win32MainWindow(Deliver deliver) : deliver_(std::move(deliver))
+Win32MainWindow::Win32MainWindow(EventDelivery& delivery) : delivery_(delivery)
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     registerWindowClass(instance, &Win32MainWindow::windowProcedure);
@@ -232,7 +232,7 @@ LRESULT Win32MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND: {
         const auto command = commands_.find(LOWORD(wParam));
         if (HIWORD(wParam) <= 1 && lParam == 0 && command != commands_.end()) {
-            deliver_(command->second);
+            delivery_.deliver(command->second);
             return 0;
         }
         break;
@@ -243,7 +243,7 @@ LRESULT Win32MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SIZE:
         if (resizeHandler_ && wParam != SIZE_MINIMIZED)
-            deliver_(resizeHandler_);
+            delivery_.deliver(resizeHandler_);
         return 0;
     // Text1 is the only control, so it has the keyboard focus whenever the window is active.
     case WM_SETFOCUS:

@@ -5,6 +5,7 @@
 // menu design; the keys of its items are an accelerator table that the message loop applies
 // before Text1 sees a key, so each command runs once.
 
+#include "platform/event_delivery.h"
 #include "platform/menus.h"
 #include "platform/window.h"
 #include "platform/win32/win32_text_box.h"
@@ -20,10 +21,8 @@ namespace platform::win32 {
 
 class Win32MainWindow : public Window, public Menus {
 public:
-    // Every command and the resize handler run through deliver.
-    using Deliver = std::function<void(const std::function<void()>&)>;
-
-    explicit Win32MainWindow(Deliver deliver);
+    // Every command and the resize handler run through the delivery.
+    explicit Win32MainWindow(EventDelivery& delivery);
     ~Win32MainWindow();
     Win32MainWindow(const Win32MainWindow&) = delete;
     Win32MainWindow& operator=(const Win32MainWindow&) = delete;
@@ -59,7 +58,7 @@ private:
     double perPixel() const;
     void place(int x, int y, int width, int height);
 
-    Deliver deliver_;
+    EventDelivery& delivery_;
     HWND window_ = nullptr;
     std::unique_ptr<Win32TextBox> text1_;
     HACCEL accelerators_ = nullptr;
