@@ -55,6 +55,36 @@ constexpr DWORD settableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HI
     fail(u"Cannot save " + path + u": " + reason);
 }
 
+// The folder takes no new file: the file itself gets the new text. The file is first made as long
+// as the new text, which on Windows' file systems takes the room for it, so that a full disk
+// fails before an old byte is overwritten; a crash during the write itself can leave the old text
+// partly overwritten.
+void replaceInPlace(const std::u16string& path, std::initializer_list<std::string_view> pieces,
+                    const std::u16string& folderReason)
+{
+    FileHandle file(CreateFileW(wideText(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid())
+        failSaving(path, u"no new file can be made in its folder (" + folderReason + u")");
+    LARGE_INTEGER size{};
+    for (const std::string_view piece : pieces)
+        size.QuadPart += LONGLONG(piece.size());
+    LARGE_INTEGER before{};
+    if (!GetFileSizeEx(file.get(), &before))
+        failSaving(path, lastErrorMessage());
+    // A shorter text is cut to its length only once it is written.
+    if (size.QuadPart > before.QuadPart &&
+        (!SetFilePointerEx(file.get(), size, nullptr, FILE_BEGIN) || !SetEndOfFile(file.get()) ||
+         !SetFilePointerEx(file.get(), LARGE_INTEGER{}, nullptr, FILE_BEGIN)))
+        failSaving(path, lastErrorMessage());
+    for (const std::string_view piece : pieces) {
+        if (!writeAll(file.get(), piece))
+            failSaving(path, lastErrorMessage());
+    }
+    if (!SetEndOfFile(file.get()) || !FlushFileBuffers(file.get()) || !file.close())
+        failSaving(path, lastErrorMessage());
+}
+
 } // namespace
 
 bool fileExists(const std::u16string& path)
@@ -84,16 +114,23 @@ std::string readFileBytes(const std::u16string& path)
 void replaceFileAtomically(const std::u16string& path, std::initializer_list<std::string_view> pieces)
 {
     wchar_t temporary[MAX_PATH + 1];
-    if (!GetTempFileNameW(wideText(folderOf(path)), L"qlt", 0, temporary))
-        failSaving(path, u"no new file can be made in its folder (" + lastErrorMessage() + u")");
+    // Wine names a temporary file without making it where the folder refuses one, so the file
+    // is opened as made before the folder counts as taking it.
+    const bool named = GetTempFileNameW(wideText(folderOf(path)), L"qlt", 0, temporary) != 0;
+    FileHandle file(named ? CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr)
+                          : INVALID_HANDLE_VALUE);
+    if (!file.valid()) {
+        const std::u16string reason = lastErrorMessage();
+        if (named)
+            DeleteFileW(temporary);
+        replaceInPlace(path, pieces, reason);
+        return;
+    }
     const auto discard = [&](const std::u16string& reason) {
         DeleteFileW(temporary);
         failSaving(path, reason);
     };
-    FileHandle file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid())
-        discard(lastErrorMessage());
     for (const std::string_view piece : pieces) {
         if (!writeAll(file.get(), piece))
             discard(lastErrorMessage());

@@ -16,7 +16,8 @@ std::string readFileBytes(const std::u16string& path);
 // Replaces the file with the pieces, one after the other: they go to a new file in the same
 // folder, which is written through to the disk and then takes the old file's place in one step,
 // keeping its attributes and security, so the old content stays whole until the new one is
-// complete. Where no file stands yet, the new one is moved to the name.
+// complete. Where no file stands yet, the new one is moved to the name. Where the folder takes no
+// new file, the file is written in place, after the room for the new text is reserved.
 void replaceFileAtomically(const std::u16string& path, std::initializer_list<std::string_view> pieces);
 
 // Creates the file, which must not exist yet, and writes the bytes. Whatever stands at the name,
