@@ -15,6 +15,7 @@ set(QUILLET_CORE_SOURCES
   platform/screen.h
   platform/settings_store.h
   platform/text_box.h
+  platform/text_case.h
   platform/text_codec.cpp platform/text_codec.h
   platform/user32.h
   platform/window.h

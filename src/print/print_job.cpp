@@ -7,16 +7,26 @@
 #include "platform/runtime_error.h"
 #include "platform/screen.h"
 #include "platform/text_box.h"
+#include "platform/text_case.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 #include "print/page_layout.h"
 #include "shell/form1.h"
 
-#include <QStringBuilder>
+#include <string>
+#include <string_view>
 
 namespace {
 
-constexpr QStringView margin = u"     ";
+constexpr std::u16string_view margin = u"     ";
+
+std::u16string withMargin(std::u16string_view text)
+{
+    std::u16string line;
+    line.reserve(margin.size() + text.size());
+    line.append(margin).append(text);
+    return line;
+}
 
 class BusyPointer {
 public:
@@ -63,7 +73,7 @@ void Form1::mnuPrint_Click()
 {
     const BusyPointer busy(rt_.screen);
     platform::Printer& printer = rt_.printer;
-    printer.setFontName(QStringLiteral("Courier New"));
+    printer.setFontName(u"Courier New");
     printer.setFontSize(10);
     // Tab stops and the rows of a line too wide for the paper count from the text, not the paper.
     printer.setMarginColumns(int(margin.size()));
@@ -85,7 +95,7 @@ void Form1::mnuPrint_Click()
         Pages(Form1& f, platform::Printer& p) : form(f), printer(p) {}
         void printLine(std::u16string_view text) override
         {
-            printer.printLine(margin % platform::qt::qtView(text));
+            printer.printLine(withMargin(text));
         }
         void newPage() override
         {
@@ -106,13 +116,15 @@ void Form1::PrintPageHeader()
     printer.setFontBold(true);
     const float savedSize = printer.fontSize();
     printer.setFontSize(9);
-    const QString heading = QString(notesFilePath() % QStringLiteral(" on ") % platform::qt::qtView(rt_.clock.shortDate())
-                                    % QStringLiteral(" at ") % platform::qt::qtView(rt_.clock.longTime()))
-                                .toLower();
+    std::u16string heading(platform::qt::stdView(notesFilePath()));
+    heading.append(u" on ").append(rt_.clock.shortDate()).append(u" at ").append(rt_.clock.longTime());
+    std::u16string line = withMargin(rt_.textCase.toLower(heading));
     // Numbers past the 16-bit range are printed whole rather than wrapped or refused.
-    const int page = printer.page();
-    printer.printLine(margin % heading % QStringLiteral(" - Page ") % QString::number(page));
+    line.append(u" - Page ");
+    for (const char digit : std::to_string(printer.page()))
+        line.push_back(char16_t(digit));
+    printer.printLine(line);
     printer.setFontBold(false);
     printer.setFontSize(savedSize);
-    printer.printLine(QString());
+    printer.printLine({});
 }

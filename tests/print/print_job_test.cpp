@@ -93,7 +93,7 @@ TEST_F(PrintJob, TheHeaderIsBold9PointAndTheBlankLineAndTextAreCourierNew10)
 {
     start(60, 1);
     desktop.text1.text_ = "one\r\ntwo";
-    desktop.printer.setFontName("Arial");
+    desktop.printer.setFontName(u"Arial");
     desktop.printer.setFontBold(true); // bold before the job does not reach the text
     form.mnuPrint_Click();
     ASSERT_EQ(desktop.printer.documents.size(), 1u);
@@ -107,7 +107,7 @@ TEST_F(PrintJob, TheHeaderIsBold9PointAndTheBlankLineAndTextAreCourierNew10)
         EXPECT_EQ(fonts, expected);
     }
     EXPECT_EQ(desktop.printer.documents[0].size(), 3u);
-    EXPECT_EQ(desktop.printer.fontName(), QStringLiteral("Courier New"));
+    EXPECT_EQ(desktop.printer.fontName(), u"Courier New");
     EXPECT_EQ(desktop.printer.fontSize(), 10.0f);
     EXPECT_FALSE(desktop.printer.fontBold());
     EXPECT_EQ(desktop.printer.marginColumns, 5); // tab stops and too-wide rows count from the text
