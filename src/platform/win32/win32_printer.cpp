@@ -124,7 +124,7 @@ void Win32Printer::selectFont()
     font.lfCharSet = DEFAULT_CHARSET;
     // Where the face is missing, a fixed-pitch one stands in, so that columns still line up.
     font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
-    wcsncpy_s(font.lfFaceName, wideText(fontName_), _TRUNCATE);
+    wcsncpy_s(font.lfFaceName, LF_FACESIZE, wideText(fontName_), _TRUNCATE);
     HFONT created = CreateFontIndirectW(&font);
     if (!created)
         fail(u"Cannot print on " + printerName_ + u": the font " + fontName_ + u" cannot be made.");
@@ -157,7 +157,7 @@ void Win32Printer::nextSheet()
     y_ = 0;
 }
 
-void Win32Printer::printLine(const std::u16string& text)
+void Win32Printer::printLine(std::u16string_view text)
 {
     if (!dc_)
         beginDocument();
@@ -171,7 +171,7 @@ void Win32Printer::printLine(const std::u16string& text)
     const int indent = std::min(marginColumns_ * int(space.cx), width / 2);
     const int tabOrigin = area_.left + indent;
     const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
-    const wchar_t* rest = wideText(text);
+    const wchar_t* rest = wideData(text);
     int left = int(text.size());
     // An empty text still takes its line.
     for (bool first = true; first || left > 0; first = false) {

@@ -5,33 +5,34 @@
 // top of a new sheet, which page() counts, and a line wider than the printable area goes on one
 // line lower at the end of the lines' own margin. Tabs stop every 8 characters from that margin.
 
+#include "platform/printer.h"
 #include "platform/win32/windows_api.h"
 
 #include <string>
 
 namespace platform::win32 {
 
-class Win32Printer {
+class Win32Printer : public Printer {
 public:
     Win32Printer() = default;
-    ~Win32Printer();
+    ~Win32Printer() override;
     Win32Printer(const Win32Printer&) = delete;
     Win32Printer& operator=(const Win32Printer&) = delete;
 
     // The face name reads back as it was set, whichever face prints it.
-    std::u16string fontName() const { return fontName_; }
-    void setFontName(const std::u16string& name) { fontName_ = name; }
-    float fontSize() const { return fontSize_; }
-    void setFontSize(float points) { fontSize_ = points; }
-    bool fontBold() const { return fontBold_; }
-    void setFontBold(bool bold) { fontBold_ = bold; }
+    std::u16string fontName() const override { return fontName_; }
+    void setFontName(const std::u16string& name) override { fontName_ = name; }
+    float fontSize() const override { return fontSize_; }
+    void setFontSize(float points) override { fontSize_ = points; }
+    bool fontBold() const override { return fontBold_; }
+    void setFontBold(bool bold) override { fontBold_ = bold; }
     // The lines' own margin, in columns of their face, 0 until set.
-    void setMarginColumns(int columns) { marginColumns_ = columns; }
-    int page() const { return page_; }
+    void setMarginColumns(int columns) override { marginColumns_ = columns; }
+    int page() const override { return page_; }
 
-    void printLine(const std::u16string& text);
-    void newPage();
-    void endDoc();
+    void printLine(std::u16string_view text) override;
+    void newPage() override;
+    void endDoc() override;
 
 private:
     void beginDocument();
