@@ -8,6 +8,7 @@ set(QUILLET_CORE_SOURCES
   platform/event_delivery.cpp platform/event_delivery.h
   platform/ini_text.cpp platform/ini_text.h
   platform/line_reader.cpp platform/line_reader.h
+  platform/memory.h
   platform/menus.h
   platform/message_box.h
   platform/runtime.h
@@ -17,6 +18,7 @@ set(QUILLET_CORE_SOURCES
   platform/text_box.h
   platform/text_case.h
   platform/text_codec.cpp platform/text_codec.h
+  platform/text_file.h
   platform/user32.h
   platform/window.h
   notes/notes_text.cpp notes/notes_text.h

@@ -3,5 +3,6 @@ set(QUILLET_CORE_TEST_SOURCES
   platform/conversions_test.cpp
   platform/line_reader_test.cpp
   platform/text_codec_test.cpp
+  notes/notes_text_test.cpp
   print/page_layout_test.cpp
 )

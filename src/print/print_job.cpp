@@ -3,7 +3,6 @@
 
 #include "platform/clock.h"
 #include "platform/printer.h"
-#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/screen.h"
 #include "platform/text_box.h"
@@ -15,6 +14,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -43,10 +43,10 @@ private:
 // without hiding the failure that ended the job.
 class SpoolFile {
 public:
-    explicit SpoolFile(const QString& path) : path_(path) {}
+    explicit SpoolFile(std::u16string path) : path_(std::move(path)) {}
     ~SpoolFile()
     {
-        if (!path_.isEmpty() && platform::fileEntryExists(path_)) {
+        if (!path_.empty() && platform::fileEntryExists(path_)) {
             try {
                 platform::deleteFile(path_);
             } catch (const platform::RuntimeError&) {
@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    QString path_;
+    std::u16string path_;
 };
 
 } // namespace
@@ -84,10 +84,10 @@ void Form1::mnuPrint_Click()
         platform::deleteFile(TempFile_);
     SpoolFile spool(TempFile_);
     const platform::EncodedText encoded =
-        platform::encodeText(rt_.text1.text() + platform::qt::toStdText(CrLf_), notesEncoding_);
+        platform::encodeText(rt_.text1.text() + CrLf_, notesEncoding_);
     platform::writeNewFile(TempFile_, encoded.bytes);
     const std::u16string spooled =
-        platform::decodeText(platform::qt::bytesView(platform::readFileBytes(TempFile_)), encoded.encoding);
+        platform::decodeText(platform::readFileBytes(TempFile_), encoded.encoding);
 
     struct Pages : print::PageSink {
         Form1& form;
@@ -116,7 +116,7 @@ void Form1::PrintPageHeader()
     printer.setFontBold(true);
     const float savedSize = printer.fontSize();
     printer.setFontSize(9);
-    std::u16string heading(platform::qt::stdView(notesFilePath()));
+    std::u16string heading = notesFilePath();
     heading.append(u" on ").append(rt_.clock.shortDate()).append(u" at ").append(rt_.clock.longTime());
     std::u16string line = withMargin(rt_.textCase.toLower(heading));
     // Numbers past the 16-bit range are printed whole rather than wrapped or refused.
