@@ -24,6 +24,26 @@ target_link_libraries(quillet_core PRIVATE quillet_warnings)
 # GCC 12 at -O3 sees overlaps and unset bytes in libstdc++'s own inlined string code that are not there.
 target_compile_options(quillet_core PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized>)
 
+# The help texts, with the build's addresses; the usage text's rows on the Qt libraries have
+# nothing to name here.
+set(QUILLET_WEB_PAGE "https://quillet.example.org/" CACHE STRING
+    "Address of the program's web page, shown in the usage text")
+set(QUILLET_EMAIL "authors@quillet.example.org" CACHE STRING
+    "E-mail address of the authors, shown in the usage text")
+set(QUILLET_QT_LIBRARY_DIR "")
+set(QUILLET_QT_INSTALL_COMMAND "")
+configure_file(src/help/build_settings.h.in ${PROJECT_BINARY_DIR}/generated/help/build_settings.h @ONLY)
+add_library(quillet_help STATIC src/help/help_texts.cpp)
+target_include_directories(quillet_help PRIVATE ${PROJECT_BINARY_DIR}/generated)
+target_link_libraries(quillet_help PUBLIC quillet_core PRIVATE quillet_warnings)
+
+# The program's logic, the same files as on Linux; its platform operations are the Win32
+# backend's (src/platform/win32/text_file.cpp and memory.cpp).
+list(TRANSFORM QUILLET_LOGIC_SOURCES PREPEND src/)
+add_library(quillet_logic STATIC ${QUILLET_LOGIC_SOURCES})
+target_link_libraries(quillet_logic PUBLIC quillet_core PRIVATE quillet_help quillet_warnings)
+target_compile_options(quillet_logic PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized>)
+
 add_subdirectory(src/platform/win32)
 include(cmake/packaging-windows.cmake)
 

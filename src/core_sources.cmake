@@ -24,3 +24,15 @@ set(QUILLET_CORE_SOURCES
   notes/notes_text.cpp notes/notes_text.h
   print/page_layout.cpp print/page_layout.h
 )
+# The program's logic, on its way into the core.
+set(QUILLET_LOGIC_SOURCES
+  shell/form1.cpp
+  shell/menu_design.cpp
+  notes/notes_file.cpp
+  options/settings.cpp
+  options/options_menu.cpp
+  edit/clipboard_commands.cpp
+  help/help_messages.cpp
+  print/page_layout.cpp
+  print/print_job.cpp
+)

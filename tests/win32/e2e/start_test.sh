@@ -1,5 +1,5 @@
-# quillet.exe under Wine: the notes file's text in the window by the line rules, the window as
-# designed with its icon and menu keys, one copy per program folder even after a copy was killed,
+# quillet.exe under Wine: the notes file's text in the window by the line rules, the window where
+# an empty settings store puts it, with its icon and menu keys, one copy per program folder even after a copy was killed,
 # and nothing written by starting.
 source "$(dirname "$0")/wine_lib.sh"
 start_desktop
@@ -11,11 +11,11 @@ before=$(tree_stamp "$program_dir")
 start_quillet
 first=$quillet_pid
 id=$(wait_for_window "$first" Quillet)
-# The client area as designed: 3165 x 4365 twips with its corner at 7965, 1125, at 15 twips a
-# pixel; the X window holds the menu bar above it.
+# The frame where an empty store puts it, 3500 x 4000 twips at 1000, 300, at 15 twips a pixel:
+# 233 x 267 pixels at 67, 20, within which Wine's frame takes a border of 4 pixels and a title
+# bar of 19; the X window holds the menu bar and the client area.
 read -r x y w h < <(client_geometry "$id")
-[ "$x" -eq 531 ] && [ "$w" -eq 211 ] && [ "$((y + h))" -eq $((75 + 291)) ] ||
-    fail "client area at $x,$y ${w}x$h, want 531,75 211x291 below the menu bar"
+[ "$x $y $w $h" = "71 43 225 240" ] || fail "the window's inside at $x,$y ${w}x$h, want 71,43 225x240"
 # The edit control's own keys select all and copy it (Ctrl+Insert belongs to no menu item); Wine
 # hands the clipboard to X with LF line ends.
 send_keys "$id" ctrl+Home ctrl+shift+End ctrl+Insert
