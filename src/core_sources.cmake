@@ -11,6 +11,7 @@ set(QUILLET_CORE_SOURCES
   platform/memory.h
   platform/menus.h
   platform/message_box.h
+  platform/printer.h
   platform/runtime.h
   platform/runtime_error.cpp platform/runtime_error.h
   platform/screen.h
@@ -24,15 +25,14 @@ set(QUILLET_CORE_SOURCES
   notes/notes_text.cpp notes/notes_text.h
   print/page_layout.cpp print/page_layout.h
 )
-# The program's logic, on its way into the core.
+# Form1 and its subsystems, standard C++ like the core, for both builds.
 set(QUILLET_LOGIC_SOURCES
-  shell/form1.cpp
+  shell/form1.cpp shell/form1.h
   shell/menu_design.cpp
   notes/notes_file.cpp
   options/settings.cpp
   options/options_menu.cpp
   edit/clipboard_commands.cpp
   help/help_messages.cpp
-  print/page_layout.cpp
   print/print_job.cpp
 )
