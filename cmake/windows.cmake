@@ -42,7 +42,6 @@ target_link_libraries(quillet_help PUBLIC quillet_core PRIVATE quillet_warnings)
 list(TRANSFORM QUILLET_LOGIC_SOURCES PREPEND src/)
 add_library(quillet_logic STATIC ${QUILLET_LOGIC_SOURCES})
 target_link_libraries(quillet_logic PUBLIC quillet_core PRIVATE quillet_help quillet_warnings)
-target_compile_options(quillet_logic PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized>)
 
 add_subdirectory(src/platform/win32)
 include(cmake/packaging-windows.cmake)
