@@ -11,10 +11,11 @@ start_quillet
 id=$(wait_for_window "$quillet_pid" Quillet)
 send_keys "$id" ctrl+End
 type_text "$id" $' typed\nthird'
-before=$(file_stamp "$notes_file")
 send_keys "$id" F2
-wait_for_change "$notes_file" "$before"
-expect_bytes "$notes_file" 'caf\xe9\r\nsecond typed\r\nthird\r\n'
+# Wine's ReplaceFileW leaves the name empty for a moment, so the file is read until it holds the
+# save.
+printf 'caf\xe9\r\nsecond typed\r\nthird\r\n' >"$work/saved"
+patience=10 poll cmp -s "$work/saved" "$notes_file" || expect_bytes "$notes_file" 'caf\xe9\r\nsecond typed\r\nthird\r\n'
 for key in Font FontSize LinesPerPage StayOnTop WindowHeight WindowLeft WindowTop WindowWidth WordWrapPos; do
     registry_value "$key" >/dev/null || fail "no string value $key: $(wine reg query "$settings_key")"
 done
