@@ -4,6 +4,7 @@
 // length (time linear in the text). Each result is reported in MB/s and as ratios of the
 // baselines' time per byte, all measured in the same run.
 
+#include "platform/qt/std_text.h"
 #include "print/page_layout.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ QString repeatedTo(const QString& unit, qsizetype size)
 void layOut(benchmark::State& state, const QString& text)
 {
     for (auto _ : state) {
-        auto pages = print::layOutPages(text, 60, 60);
+        auto pages = print::layOutPages(platform::qt::stdView(text), 60, 60);
         benchmark::DoNotOptimize(pages.data());
     }
     state.SetBytesProcessed(state.iterations() * text.size());

@@ -3,6 +3,7 @@
 
 #include "bench_text.h"
 #include "notes/notes_text.h"
+#include "platform/qt/std_text.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QString crLf = QStringLiteral("\r\n");
+const std::u16string crLf = u"\r\n";
 
 void countLineEnds(benchmark::State& state)
 {
@@ -38,9 +39,9 @@ void readNotes(benchmark::State& state)
 {
     const QByteArray& bytes = bench::notesBytes(state.range(0));
     for (auto _ : state) {
-        platform::DecodedText decoded = platform::decodeText(bytes);
-        QString text = notes::textFromFileText(std::move(decoded.text), crLf);
-        benchmark::DoNotOptimize(text.constData());
+        platform::DecodedText decoded = platform::decodeText(platform::qt::bytesView(bytes));
+        std::u16string text = notes::textFromFileText(std::move(decoded.text), crLf);
+        benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -61,14 +62,13 @@ void decodeLikeTheFloor(benchmark::State& state)
 void lineRules(benchmark::State& state)
 {
     const QByteArray& bytes = bench::notesBytes(state.range(0));
-    const QString decoded = platform::decodeText(bytes).text;
+    const std::u16string decoded = platform::decodeText(platform::qt::bytesView(bytes)).text;
     for (auto _ : state) {
         state.PauseTiming();
-        QString text = decoded;
-        text.detach();
+        std::u16string text = decoded;
         state.ResumeTiming();
         text = notes::textFromFileText(std::move(text), crLf);
-        benchmark::DoNotOptimize(text.constData());
+        benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -92,7 +92,7 @@ void writeOnce(benchmark::State& state)
 void saveNotes(benchmark::State& state)
 {
     const QByteArray& bytes = bench::notesBytes(state.range(0));
-    const QString text = platform::decodeText(bytes).text;
+    const std::u16string text = platform::decodeText(platform::qt::bytesView(bytes)).text;
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("quillet.txt");
     for (auto _ : state)

@@ -1,7 +1,8 @@
 // Loading and saving the nine settings through the settings store, beside one read and one
 // atomic write of the same settings file's bytes.
 
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/std_text.h"
+#include "platform/qt/ini_file_settings_store.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -11,17 +12,17 @@
 
 namespace {
 
-const QString application = QStringLiteral("Quillet");
-const QString section = QStringLiteral("Screen Layout");
+const std::u16string application = u"Quillet";
+const std::u16string section = u"Screen Layout";
 const std::vector<platform::SettingsEntry> entries = {
-    {"WindowLeft", "7965"}, {"WindowTop", "1125"}, {"WindowHeight", "5055"},
-    {"WindowWidth", "3285"}, {"FontSize", "8.25"}, {"Font", "MS Sans Serif"},
-    {"StayOnTop", "No"},    {"LinesPerPage", "60"}, {"WordWrapPos", "60"}};
+    {u"WindowLeft", u"7965"}, {u"WindowTop", u"1125"}, {u"WindowHeight", u"5055"},
+    {u"WindowWidth", u"3285"}, {u"FontSize", u"8.25"}, {u"Font", u"MS Sans Serif"},
+    {u"StayOnTop", u"No"},    {u"LinesPerPage", u"60"}, {u"WordWrapPos", u"60"}};
 
 struct Store {
     Store() { store.write(application, section, entries); }
     QTemporaryDir root;
-    platform::qt::QtSettingsStore store{root.path()};
+    platform::qt::IniFileSettingsStore store{root.path()};
 };
 
 void loadSettings(benchmark::State& state)
@@ -29,7 +30,7 @@ void loadSettings(benchmark::State& state)
     Store settings;
     for (auto _ : state) {
         for (const platform::SettingsEntry& entry : entries)
-            benchmark::DoNotOptimize(settings.store.read(application, section, entry.key, QString()));
+            benchmark::DoNotOptimize(settings.store.read(application, section, entry.key, {}));
     }
 }
 
@@ -43,7 +44,7 @@ void saveSettings(benchmark::State& state)
 void readFileOnce(benchmark::State& state)
 {
     Store settings;
-    const QString file = settings.store.fileFor(application);
+    const QString file = settings.store.fileFor(platform::qt::toQString(application));
     for (auto _ : state)
         benchmark::DoNotOptimize(platform::readFileBytes(file));
 }
@@ -51,10 +52,10 @@ void readFileOnce(benchmark::State& state)
 void writeFileOnce(benchmark::State& state)
 {
     Store settings;
-    const QString file = settings.store.fileFor(application);
+    const QString file = settings.store.fileFor(platform::qt::toQString(application));
     const QString text = QString::fromUtf8(platform::readFileBytes(file));
     for (auto _ : state)
-        platform::saveTextAtomically(file, {text}, platform::TextEncoding::Utf8);
+        platform::saveTextAtomically(file, {platform::qt::stdView(text)}, platform::TextEncoding::Utf8);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "bench_text.h"
 #include "platform/qt/qt_text_box.h"
+#include "platform/qt/std_text.h"
 #include "platform/text_codec.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ namespace {
 
 void fill(platform::qt::QtTextBox& box, const QString& text)
 {
-    box.setText(text);
+    box.setText(platform::qt::stdView(text));
 }
 
 void fill(QPlainTextEdit& box, const QString& text)
@@ -27,7 +28,7 @@ void typeAKey(benchmark::State& state)
 {
     Box box;
     box.resize(225, 240);
-    fill(box, platform::decodeText(bench::notesBytes(state.range(0))).text);
+    fill(box, platform::qt::toQString(platform::decodeText(platform::qt::bytesView(bench::notesBytes(state.range(0)))).text));
     box.show();
     QTextCursor middle = box.textCursor();
     middle.setPosition(box.document()->characterCount() / 2);

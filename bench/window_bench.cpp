@@ -68,7 +68,7 @@ void textOutOfBox(benchmark::State& state)
     w.desktop.writeNotes(bytes);
     w.form.Form_Load();
     for (auto _ : state)
-        benchmark::DoNotOptimize(w.window.text1().text().constData());
+        benchmark::DoNotOptimize(w.window.text1().text().data());
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 

@@ -10,6 +10,7 @@
 // file the same holds for its 16-bit units after the byte-order mark.
 
 #include "notes/notes_text.h"
+#include "platform/qt/std_text.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 
@@ -61,17 +62,17 @@ QByteArray withLineEndRules(const QByteArray& bytes)
 }
 
 // Windows-1252 text that begins with what would be read as a UTF-16 mark is saved in UTF-8.
-bool beginsLikeUtf16(const QString& text)
+bool beginsLikeUtf16(std::u16string_view text)
 {
-    return text.startsWith(QStringLiteral("\u00ff\u00fe")) || text.startsWith(QStringLiteral("\u00fe\u00ff"));
+    return text.substr(0, 2) == u"\u00ff\u00fe" || text.substr(0, 2) == u"\u00fe\u00ff";
 }
 
 // The program's own round trip, through a real file. Returns the saved bytes.
 QByteArray readAndSave(const QString& path, const QByteArray& bytes, platform::TextEncoding* encoding)
 {
-    platform::DecodedText decoded = platform::decodeText(bytes);
-    const QString crLf = QStringLiteral("\r\n");
-    const QString text = notes::textFromFileText(std::move(decoded.text), crLf);
+    platform::DecodedText decoded = platform::decodeText(platform::qt::bytesView(bytes));
+    const std::u16string_view crLf = u"\r\n";
+    const std::u16string text = notes::textFromFileText(std::move(decoded.text), crLf);
     *encoding = platform::saveTextAtomically(path, {text, crLf}, decoded.detected);
     if (*encoding != decoded.detected && !beginsLikeUtf16(text)) {
         std::fprintf(stderr, "the encoding changed on saving\n");
@@ -101,10 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     platform::TextEncoding first{};
     const QByteArray saved = readAndSave(path, bytes, &first);
     const QByteArray expected = withLineEndRules(bytes);
-    if (first == platform::detectEncoding(bytes))
+    if (first == platform::detectEncoding(platform::qt::bytesView(bytes)))
         check(saved == expected, "the saved file is not the original with the line-end rules");
     else
-        check(platform::decodeText(saved).text == platform::decodeText(expected, platform::TextEncoding::Windows1252),
+        check(platform::decodeText(platform::qt::bytesView(saved)).text ==
+                  platform::decodeText(platform::qt::bytesView(expected), platform::TextEncoding::Windows1252),
               "the text saved in UTF-8 is not the original's with the line-end rules");
     platform::TextEncoding second{};
     check(readAndSave(path, saved, &second) == saved, "saving the saved file changed it");

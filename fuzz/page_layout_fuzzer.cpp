@@ -3,6 +3,7 @@
 // order; every line read gives at least one printed line; every page but the last holds at least
 // the lines per page (at least one); and the sink receives the same layout as the page lists.
 
+#include "platform/qt/std_text.h"
 #include "print/page_layout.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ void appendKept(QString& kept, QStringView text)
 
 struct Recorder : print::PageSink {
     std::vector<print::PageLines> pages{1};
-    void printLine(QStringView line) override { pages.back().push_back(line); }
+    void printLine(std::u16string_view line) override { pages.back().push_back(line); }
     void newPage() override { pages.emplace_back(); }
 };
 
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(&linesPerPage, data + 2, 2);
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data) + 4, qsizetype(size - 4));
 
-    const std::vector<print::PageLines> pages = print::layOutPages(text, wordWrapPos, linesPerPage);
+    const std::vector<print::PageLines> pages = print::layOutPages(platform::qt::stdView(text), wordWrapPos, linesPerPage);
 
     QString expected;
     qsizetype linesRead = 0;
@@ -63,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString printed;
     qsizetype printedLines = 0;
     for (const print::PageLines& page : pages) {
-        for (const QStringView line : page)
-            appendKept(printed, line);
+        for (const std::u16string_view line : page)
+            appendKept(printed, platform::qt::qtView(line));
         printedLines += qsizetype(page.size());
     }
     check(printed == expected, "the printed lines lose, add or reorder characters");
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(qsizetype(pages[i].size()) >= std::max<qsizetype>(linesPerPage, 1), "a page ended too early");
 
     Recorder recorder;
-    print::layOut(text, wordWrapPos, linesPerPage, recorder);
+    print::layOut(platform::qt::stdView(text), wordWrapPos, linesPerPage, recorder);
     check(recorder.pages == pages, "the sink and the page lists differ");
     return 0;
 }

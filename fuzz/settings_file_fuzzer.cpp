@@ -4,6 +4,7 @@
 // between slashes).
 
 #include "platform/ini_text.h"
+#include "platform/qt/std_text.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -25,18 +26,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
 
-    const QMap<QString, QString> parsed = platform::parseIniText(input);
-    const QString written = platform::iniText(parsed);
-    check(platform::parseIniText(written) == parsed, "a parsed file, written, parses otherwise", written);
+    using platform::qt::stdView;
+    using platform::qt::toQString;
+    const platform::IniValues parsed = platform::parseIniText(stdView(input));
+    const std::u16string written = platform::iniText(parsed);
+    check(platform::parseIniText(written) == parsed, "a parsed file, written, parses otherwise", toQString(written));
 
-    QMap<QString, QString> values;
+    platform::IniValues values;
     const QStringList parts = input.split(QChar(1));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString key = parts[i].split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
         if (!key.isEmpty())
-            values.insert(key, parts[i + 1]);
+            values.insert_or_assign(platform::qt::toStdText(key), platform::qt::toStdText(parts[i + 1]));
     }
-    const QString ini = platform::iniText(values);
-    check(platform::parseIniText(ini) == values, "written values parse otherwise", ini);
+    const std::u16string ini = platform::iniText(values);
+    check(platform::parseIniText(ini) == values, "written values parse otherwise", toQString(ini));
     return 0;
 }

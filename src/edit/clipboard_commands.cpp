@@ -17,21 +17,21 @@ void Form1::mnucopy_Click()
 void Form1::mnucut_Click()
 {
     platform::Control& control = rt_.screen.activeControl();
-    const QString selected = control.selText();
-    if (selected.isEmpty())
+    const std::u16string selected = control.selText();
+    if (selected.empty())
         return;
     rt_.clipboard.clear();
     rt_.clipboard.setText(selected);
-    control.setSelText(QString());
+    control.setSelText({});
 }
 
 void Form1::mnupaste_Click()
 {
-    const QString text = rt_.clipboard.text();
+    const std::u16string text = rt_.clipboard.text();
     rt_.screen.activeControl().setSelText(text);
 }
 
 void Form1::mnuDelete_Click()
 {
-    rt_.screen.activeControl().setSelText(QString());
+    rt_.screen.activeControl().setSelText({});
 }

@@ -1,70 +1,75 @@
 #include "help/help_texts.h"
 
 #include "help/build_settings.h"
+#include "platform/conversions.h"
 
-#include <QStringList>
+#include <initializer_list>
 
 namespace help {
 namespace {
 
-QString joinRows(const QStringList& rows, const QString& lineBreak)
+std::u16string joinRows(std::initializer_list<std::u16string_view> rows, std::u16string_view lineBreak)
 {
-    QString text;
-    for (const QString& row : rows)
-        text += row + lineBreak;
+    std::u16string text;
+    for (const std::u16string_view row : rows) {
+        text += row;
+        text += lineBreak;
+    }
     return text;
 }
 
 } // namespace
 
-QString versionString(const platform::Version& version)
+std::u16string versionString(const platform::Version& version)
 {
-    return QStringLiteral("Quillet v%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision);
+    return u"Quillet v" + platform::int16ToText(version.major) + u'.' + platform::int16ToText(version.minor)
+        + u'.' + platform::int16ToText(version.revision);
 }
 
-QString usageText(const QString& lineBreak)
+std::u16string usageText(std::u16string_view lineBreak)
 {
     return joinRows(
         {
-            QStringLiteral("Quillet is a simple notepad app for"),
-            QStringLiteral("your desktop.  "),
-            QString(),
-            QStringLiteral("It displays the contents of quillet.txt"),
-            QStringLiteral("in an editable window on the desktop,"),
-            QStringLiteral("as a handy place for a to-do list or"),
-            QStringLiteral("other notes, phone numbers etc."),
-            QString(),
-            QStringLiteral("You'll always find the latest version at:"),
-            QStringLiteral(QUILLET_WEB_PAGE) + QLatin1Char('.'),
-            QString(),
-            QStringLiteral("Quillet.txt, which is a plain ASCII text file,"),
-            QStringLiteral("must be in the same directory from which"),
-            QStringLiteral("the QUILLET.EXE program is run."),
-            QString(),
-            QStringLiteral("Quillet needs the Qt 6 shared libraries"),
-            QStringLiteral("Core, Gui, Widgets and PrintSupport,"),
-            QStringLiteral("which the system keeps in " QUILLET_QT_LIBRARY_DIR "."),
-            QStringLiteral("Install them with the package manager:"),
-            QStringLiteral(QUILLET_QT_INSTALL_COMMAND),
-            QString(),
-            QStringLiteral("You can contact the author as:"),
-            QStringLiteral(QUILLET_EMAIL),
-            QString(),
-            QStringLiteral("And that's it!"),
-            QString(),
+            u"Quillet is a simple notepad app for",
+            u"your desktop.  ",
+            u"",
+            u"It displays the contents of quillet.txt",
+            u"in an editable window on the desktop,",
+            u"as a handy place for a to-do list or",
+            u"other notes, phone numbers etc.",
+            u"",
+            u"You'll always find the latest version at:",
+            u"" QUILLET_WEB_PAGE ".",
+            u"",
+            u"Quillet.txt, which is a plain ASCII text file,",
+            u"must be in the same directory from which",
+            u"the QUILLET.EXE program is run.",
+            u"",
+            u"Quillet needs the Qt 6 shared libraries",
+            u"Core, Gui and Widgets,",
+            u"which the system keeps in " QUILLET_QT_LIBRARY_DIR ".",
+            u"Install them with the package manager:",
+            u"" QUILLET_QT_INSTALL_COMMAND,
+            u"",
+            u"You can contact the author as:",
+            u"" QUILLET_EMAIL,
+            u"",
+            u"And that's it!",
+            u"",
         },
         lineBreak);
 }
 
-QString aboutText(const platform::Version& version, const QString& lineBreak)
+std::u16string aboutText(const platform::Version& version, std::u16string_view lineBreak)
 {
+    const std::u16string title = versionString(version);
     return joinRows(
         {
-            versionString(version),
-            QStringLiteral("Written by the Quillet authors."),
-            QStringLiteral("Copyright (c) 2026 the Quillet authors."),
-            QStringLiteral("Free to use, copy and share.  "),
-            QString(),
+            title,
+            u"Written by the Quillet authors.",
+            u"Copyright (c) 2026 the Quillet authors.",
+            u"Free to use, copy and share.  ",
+            u"",
         },
         lineBreak);
 }

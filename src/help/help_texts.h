@@ -5,15 +5,16 @@
 
 #include "platform/application.h"
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace help {
 
 // "Quillet v" and the major, minor and revision numbers in plain decimal: "Quillet v1.6.7".
-QString versionString(const platform::Version& version);
+std::u16string versionString(const platform::Version& version);
 
-QString usageText(const QString& lineBreak);
+std::u16string usageText(std::u16string_view lineBreak);
 
-QString aboutText(const platform::Version& version, const QString& lineBreak);
+std::u16string aboutText(const platform::Version& version, std::u16string_view lineBreak);
 
 } // namespace help

@@ -2,10 +2,11 @@
 // and the Save and Revert commands.
 
 #include "platform/application.h"
-#include "platform/file_name.h"
-#include "platform/memory.h"
 #include "notes/notes_text.h"
 #include "platform/message_box.h"
+#include "platform/posix/file_name.h"
+#include "platform/posix/memory.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
@@ -17,7 +18,7 @@
 
 QString Form1::notesFilePath() const
 {
-    return platform::pathInDirectory(rt_.app.programDirectory(), QStringLiteral("quillet.txt"));
+    return platform::pathInDirectory(platform::qt::toQString(rt_.app.programDirectory()), QStringLiteral("quillet.txt"));
 }
 
 bool Form1::notesFileExists() const
@@ -73,8 +74,8 @@ void checkFitsInMemory(const QString& path, qint64 size, Shape shape)
         platform::memoryAvailable(memoryPerByte * size + memoryPerLine * shape.lines +
                                   memoryPerCharacterOfALine * shape.longestLine))
         return;
-    throw platform::RuntimeError(QStringLiteral("Cannot open %1: at %2 it is more than Quillet can hold in memory")
-                                     .arg(platform::displayFileName(path), sizeInWords(size)));
+    throw platform::RuntimeError(platform::qt::toStdText(QStringLiteral("Cannot open %1: at %2 it is more than Quillet can hold in memory")
+                                     .arg(platform::qt::toQString(platform::displayFileName(platform::qt::stdView(path))), sizeInWords(size))));
 }
 
 } // namespace
@@ -87,15 +88,17 @@ void Form1::ReadNotesFile()
     checkFitsInMemory(path, platform::fileSize(path), {});
     const QByteArray bytes = platform::readFileBytes(path);
     checkFitsInMemory(path, bytes.size(), shapeOf(bytes));
-    platform::DecodedText decoded = platform::decodeText(bytes);
+    platform::DecodedText decoded = platform::decodeText(platform::qt::bytesView(bytes));
     notesEncoding_ = decoded.detected;
-    rt_.text1.setText(notes::textFromFileText(std::move(decoded.text), CrLf_));
+    const std::u16string text = notes::textFromFileText(std::move(decoded.text), platform::qt::stdView(CrLf_));
+    rt_.text1.setText(text);
 }
 
 void Form1::WriteNotesFile()
 {
-    const QString text = rt_.text1.text();
-    notesEncoding_ = platform::saveTextAtomically(notesFilePath(), {text, CrLf_}, notesEncoding_);
+    const std::u16string text = rt_.text1.text();
+    notesEncoding_ =
+        platform::saveTextAtomically(notesFilePath(), {text, platform::qt::stdView(CrLf_)}, notesEncoding_);
 }
 
 // The notes are written even when the settings cannot be stored: a settings problem must not
@@ -108,7 +111,7 @@ void Form1::mnuSave_Click()
 void Form1::mnuRevert_Click()
 {
     if (!notesFileExists()) {
-        rt_.messageBox.show(QStringLiteral("Error: quillet.txt not found"));
+        rt_.messageBox.show(u"Error: quillet.txt not found");
         return;
     }
     // The text box is not emptied first: a file that cannot be read leaves the text, the caret

@@ -5,9 +5,9 @@
 namespace notes {
 namespace {
 
-bool hasLoneLineFeed(QStringView text)
+bool hasLoneLineFeed(std::u16string_view text)
 {
-    for (qsizetype lf = text.indexOf(u'\n'); lf >= 0; lf = text.indexOf(u'\n', lf + 1)) {
+    for (std::size_t lf = text.find(u'\n'); lf != std::u16string_view::npos; lf = text.find(u'\n', lf + 1)) {
         if (lf == 0 || text[lf - 1] != u'\r')
             return true;
     }
@@ -15,18 +15,18 @@ bool hasLoneLineFeed(QStringView text)
 }
 
 // The text as it builds up when each line read is added to the text box in turn.
-QString joinLines(QStringView fileText, const QString& lineBreak)
+std::u16string joinLines(std::u16string_view fileText, std::u16string_view lineBreak)
 {
-    QString text;
+    std::u16string text;
     text.reserve(fileText.size() + fileText.size() / 16);
     platform::LineReader file(fileText);
     while (!file.atEnd()) {
-        const QStringView line = file.readLine();
-        if (text.size() > 0) {
+        const std::u16string_view line = file.readLine();
+        if (!text.empty()) {
             text += lineBreak;
             text += line;
         }
-        if (text.isEmpty())
+        if (text.empty())
             text += line;
     }
     return text;
@@ -34,16 +34,16 @@ QString joinLines(QStringView fileText, const QString& lineBreak)
 
 } // namespace
 
-QString textFromFileText(QString fileText, const QString& lineBreak)
+std::u16string textFromFileText(std::u16string fileText, std::u16string_view lineBreak)
 {
-    if (lineBreak != QLatin1String("\r\n") || hasLoneLineFeed(fileText))
+    if (lineBreak != u"\r\n" || hasLoneLineFeed(fileText))
         return joinLines(fileText, lineBreak);
-    qsizetype firstLine = 0;
-    while (QStringView(fileText).sliced(firstLine).startsWith(u"\r\n"))
+    std::size_t firstLine = 0;
+    while (std::u16string_view(fileText).substr(firstLine, 2) == u"\r\n")
         firstLine += 2;
-    fileText.remove(0, firstLine);
-    if (fileText.endsWith(u"\r\n"))
-        fileText.chop(2);
+    fileText.erase(0, firstLine);
+    if (fileText.size() >= 2 && fileText.compare(fileText.size() - 2, 2, u"\r\n") == 0)
+        fileText.resize(fileText.size() - 2);
     return fileText;
 }
 

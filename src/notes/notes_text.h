@@ -4,11 +4,12 @@
 // rest joined by the line break. A last line end adds no line, so a file that ends with two line
 // ends gives a text that ends with one.
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace notes {
 
 // Takes the file's text by value: a file that is already CR LF separated is reused in place.
-QString textFromFileText(QString fileText, const QString& lineBreak);
+std::u16string textFromFileText(std::u16string fileText, std::u16string_view lineBreak);
 
 } // namespace notes

@@ -6,13 +6,13 @@
 
 void Form1::mnuSans_Click()
 {
-    rt_.text1.setFontName(QStringLiteral("MS Sans Serif"));
+    rt_.text1.setFontName(u"MS Sans Serif");
     CheckFontNameMenu();
 }
 
 void Form1::mnucourier_Click()
 {
-    rt_.text1.setFontName(QStringLiteral("Courier New"));
+    rt_.text1.setFontName(u"Courier New");
     CheckFontNameMenu();
 }
 
@@ -80,7 +80,7 @@ void Form1::mnuwrap75_Click()
 // never ran either routine, turn it off.
 void Form1::mnuStayOnTop_Click()
 {
-    if (StayOnTopState_ == QLatin1String("No"))
+    if (StayOnTopState_ == u"No")
         StayOnTopOn();
     else
         StayOnTopOff();

@@ -13,21 +13,21 @@
 
 namespace {
 
-const QString application = QStringLiteral("Quillet");
-const QString section = QStringLiteral("Screen Layout");
+const std::u16string application = u"Quillet";
+const std::u16string section = u"Screen Layout";
 
 // A stored value that does not convert gives the key's default.
-float readSingle(const platform::SettingsStore& store, const QString& key, float defaultValue)
+float readSingle(const platform::SettingsStore& store, const std::u16string& key, float defaultValue)
 {
-    const QString text = store.read(application, section, key, platform::singleToText(defaultValue));
-    return platform::textToSingle(text).value_or(defaultValue);
+    return platform::textToSingle(store.read(application, section, key, platform::singleToText(defaultValue)))
+        .value_or(defaultValue);
 }
 
-std::int16_t readInt16(const platform::SettingsStore& store, const QString& key,
+std::int16_t readInt16(const platform::SettingsStore& store, const std::u16string& key,
                        std::int16_t defaultValue)
 {
-    const QString text = store.read(application, section, key, platform::int16ToText(defaultValue));
-    return platform::textToInt16(text).value_or(defaultValue);
+    return platform::textToInt16(store.read(application, section, key, platform::int16ToText(defaultValue)))
+        .value_or(defaultValue);
 }
 
 } // namespace
@@ -35,23 +35,21 @@ std::int16_t readInt16(const platform::SettingsStore& store, const QString& key,
 void Form1::LoadSettings()
 {
     auto& store = rt_.settings;
-    rt_.window.setTop(readSingle(store, QStringLiteral("WindowTop"), 300));
-    rt_.window.setLeft(readSingle(store, QStringLiteral("WindowLeft"), 1000));
-    rt_.window.setHeight(readSingle(store, QStringLiteral("WindowHeight"), 4000));
-    rt_.window.setWidth(readSingle(store, QStringLiteral("WindowWidth"), 3500));
-    rt_.text1.setFontSize(readSingle(store, QStringLiteral("FontSize"), 8));
+    rt_.window.setTop(readSingle(store, u"WindowTop", 300));
+    rt_.window.setLeft(readSingle(store, u"WindowLeft", 1000));
+    rt_.window.setHeight(readSingle(store, u"WindowHeight", 4000));
+    rt_.window.setWidth(readSingle(store, u"WindowWidth", 3500));
+    rt_.text1.setFontSize(readSingle(store, u"FontSize", 8));
     CheckFontSizeMenu();
-    rt_.text1.setFontName(
-        store.read(application, section, QStringLiteral("Font"), QStringLiteral("MS Sans Serif")));
+    rt_.text1.setFontName(store.read(application, section, u"Font", u"MS Sans Serif"));
     CheckFontNameMenu();
-    const QString stayOnTop =
-        store.read(application, section, QStringLiteral("StayOnTop"), QStringLiteral("No"));
-    if (stayOnTop == QLatin1String("No"))
+    const std::u16string stayOnTop = store.read(application, section, u"StayOnTop", u"No");
+    if (stayOnTop == u"No")
         StayOnTopOff();
-    if (stayOnTop == QLatin1String("Yes"))
+    if (stayOnTop == u"Yes")
         StayOnTopOn();
-    LinesPerPage_ = readInt16(store, QStringLiteral("LinesPerPage"), 60);
-    WordWrapPos_ = readInt16(store, QStringLiteral("WordWrapPos"), 60);
+    LinesPerPage_ = readInt16(store, u"LinesPerPage", 60);
+    WordWrapPos_ = readInt16(store, u"WordWrapPos", 60);
     CheckLinesMenu();
     CheckWrapMenu();
 }
@@ -60,15 +58,15 @@ void Form1::LoadSettings()
 void Form1::SaveSettings()
 {
     rt_.settings.write(application, section, {
-        {QStringLiteral("WindowLeft"), platform::singleToText(rt_.window.left())},
-        {QStringLiteral("WindowTop"), platform::singleToText(rt_.window.top())},
-        {QStringLiteral("WindowHeight"), platform::singleToText(rt_.window.height())},
-        {QStringLiteral("WindowWidth"), platform::singleToText(rt_.window.width())},
-        {QStringLiteral("FontSize"), platform::singleToText(rt_.text1.fontSize())},
-        {QStringLiteral("Font"), rt_.text1.fontName()},
-        {QStringLiteral("StayOnTop"), StayOnTopState_},
-        {QStringLiteral("LinesPerPage"), platform::int16ToText(LinesPerPage_)},
-        {QStringLiteral("WordWrapPos"), platform::int16ToText(WordWrapPos_)},
+        {u"WindowLeft", platform::singleToText(rt_.window.left())},
+        {u"WindowTop", platform::singleToText(rt_.window.top())},
+        {u"WindowHeight", platform::singleToText(rt_.window.height())},
+        {u"WindowWidth", platform::singleToText(rt_.window.width())},
+        {u"FontSize", platform::singleToText(rt_.text1.fontSize())},
+        {u"Font", rt_.text1.fontName()},
+        {u"StayOnTop", StayOnTopState_},
+        {u"LinesPerPage", platform::int16ToText(LinesPerPage_)},
+        {u"WordWrapPos", platform::int16ToText(WordWrapPos_)},
     });
 }
 
@@ -76,43 +74,43 @@ void Form1::StayOnTopOn()
 {
     rt_.user32.SetWindowPos(rt_.window.hWnd(), platform::HWND_TOPMOST, 0, 0, 0, 0,
                             platform::SWP_NOMOVE | platform::SWP_NOSIZE);
-    StayOnTopState_ = QStringLiteral("Yes");
-    rt_.menus.setChecked(QStringLiteral("mnuStayOnTop"), true);
+    StayOnTopState_ = u"Yes";
+    rt_.menus.setChecked(u"mnuStayOnTop", true);
 }
 
 void Form1::StayOnTopOff()
 {
     rt_.user32.SetWindowPos(rt_.window.hWnd(), platform::HWND_NOTOPMOST, 0, 0, 0, 0,
                             platform::SWP_NOMOVE | platform::SWP_NOSIZE);
-    StayOnTopState_ = QStringLiteral("No");
-    rt_.menus.setChecked(QStringLiteral("mnuStayOnTop"), false);
+    StayOnTopState_ = u"No";
+    rt_.menus.setChecked(u"mnuStayOnTop", false);
 }
 
 void Form1::CheckFontSizeMenu()
 {
     const auto reported = [this] { return std::floor(rt_.text1.fontSize()); };
-    rt_.menus.setChecked(QStringLiteral("font8"), reported() == 8);
-    rt_.menus.setChecked(QStringLiteral("font10"), reported() >= 9 && reported() <= 11);
-    rt_.menus.setChecked(QStringLiteral("font12"), reported() == 12);
+    rt_.menus.setChecked(u"font8", reported() == 8);
+    rt_.menus.setChecked(u"font10", reported() >= 9 && reported() <= 11);
+    rt_.menus.setChecked(u"font12", reported() == 12);
 }
 
 void Form1::CheckFontNameMenu()
 {
-    rt_.menus.setChecked(QStringLiteral("mnuSans"), rt_.text1.fontName() == QLatin1String("MS Sans Serif"));
-    rt_.menus.setChecked(QStringLiteral("mnucourier"), rt_.text1.fontName() == QLatin1String("Courier New"));
+    rt_.menus.setChecked(u"mnuSans", rt_.text1.fontName() == u"MS Sans Serif");
+    rt_.menus.setChecked(u"mnucourier", rt_.text1.fontName() == u"Courier New");
 }
 
 void Form1::CheckLinesMenu()
 {
-    rt_.menus.setChecked(QStringLiteral("mnu60lpp"), LinesPerPage_ == 60);
-    rt_.menus.setChecked(QStringLiteral("mnu65lpp"), LinesPerPage_ == 65);
-    rt_.menus.setChecked(QStringLiteral("mnu70lpp"), LinesPerPage_ == 70);
+    rt_.menus.setChecked(u"mnu60lpp", LinesPerPage_ == 60);
+    rt_.menus.setChecked(u"mnu65lpp", LinesPerPage_ == 65);
+    rt_.menus.setChecked(u"mnu70lpp", LinesPerPage_ == 70);
 }
 
 void Form1::CheckWrapMenu()
 {
-    rt_.menus.setChecked(QStringLiteral("mnuwrap60"), WordWrapPos_ == 60);
-    rt_.menus.setChecked(QStringLiteral("mnuwrap65"), WordWrapPos_ == 65);
-    rt_.menus.setChecked(QStringLiteral("mnuwrap70"), WordWrapPos_ == 70);
-    rt_.menus.setChecked(QStringLiteral("mnuwrap75"), WordWrapPos_ == 75);
+    rt_.menus.setChecked(u"mnuwrap60", WordWrapPos_ == 60);
+    rt_.menus.setChecked(u"mnuwrap65", WordWrapPos_ == 65);
+    rt_.menus.setChecked(u"mnuwrap70", WordWrapPos_ == 70);
+    rt_.menus.setChecked(u"mnuwrap75", WordWrapPos_ == 75);
 }

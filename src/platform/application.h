@@ -2,8 +2,8 @@
 // The running program as a whole: where it lives, whether another copy runs, its version, and
 // ending it.
 
-#include <QString>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -19,7 +19,7 @@ public:
 
     // The directory of the running executable, with no final separator, whatever bytes its name
     // holds (see file_name.h).
-    virtual QString programDirectory() const = 0;
+    virtual std::u16string programDirectory() const = 0;
 
     // True when another copy of this program, run from the same directory by the same user, is
     // running. Touches neither the notes file nor the settings.

@@ -3,20 +3,39 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace platform {
 namespace {
 
-// Numbers are ASCII; a text with any other character cannot convert.
-std::optional<std::string> asciiTrimmed(QStringView text)
+// The white space a hand-edited value may carry around it: the ASCII controls tab to carriage
+// return and the space and separator characters of Unicode.
+bool isSpace(char16_t c)
 {
-    const QStringView trimmed = text.trimmed();
+    return c == u' ' || (c >= 0x09 && c <= 0x0d) || c == 0x85 || c == 0xa0 || c == 0x1680
+        || (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f || c == 0x205f
+        || c == 0x3000;
+}
+
+std::u16string_view trimmed(std::u16string_view text)
+{
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Numbers are ASCII; a text with any other character cannot convert.
+std::optional<std::string> asciiTrimmed(std::u16string_view text)
+{
+    const std::u16string_view trimmedText = trimmed(text);
     std::string ascii;
-    ascii.reserve(static_cast<std::size_t>(trimmed.size()));
-    for (const QChar c : trimmed) {
-        if (c.unicode() > 0x7f)
+    ascii.reserve(trimmedText.size());
+    for (const char16_t c : trimmedText) {
+        if (c > 0x7f)
             return std::nullopt;
-        ascii.push_back(static_cast<char>(c.unicode()));
+        ascii.push_back(static_cast<char>(c));
     }
     // from_chars takes no leading plus, which a hand-edited value may well have.
     if (ascii.size() > 1 && ascii.front() == '+' && ascii[1] != '-')
@@ -37,7 +56,7 @@ std::optional<Number> parseWhole(const std::string& ascii)
 
 } // namespace
 
-std::optional<float> textToSingle(QStringView text)
+std::optional<float> textToSingle(std::u16string_view text)
 {
     const auto ascii = asciiTrimmed(text);
     if (!ascii || ascii->empty())
@@ -45,7 +64,7 @@ std::optional<float> textToSingle(QStringView text)
     return parseWhole<float>(*ascii);
 }
 
-std::optional<std::int16_t> textToInt16(QStringView text)
+std::optional<std::int16_t> textToInt16(std::u16string_view text)
 {
     const auto ascii = asciiTrimmed(text);
     if (!ascii || ascii->empty())
@@ -59,16 +78,18 @@ std::optional<std::int16_t> textToInt16(QStringView text)
     return static_cast<std::int16_t>(rounded);
 }
 
-QString singleToText(float value)
+std::u16string singleToText(float value)
 {
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+    return std::u16string(buffer.data(), result.ptr);
 }
 
-QString int16ToText(std::int16_t value)
+std::u16string int16ToText(std::int16_t value)
 {
-    return QString::number(value);
+    std::array<char, 8> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::u16string(buffer.data(), result.ptr);
 }
 
 } // namespace platform

@@ -14,7 +14,7 @@ bool EventDelivery::deliver(const std::function<void()>& handler)
         handler();
         return true;
     } catch (const RuntimeError& error) {
-        messageBox_.show(error.message(), QStringLiteral("Quillet"));
+        messageBox_.show(error.message(), u"Quillet");
         return false;
     }
 }

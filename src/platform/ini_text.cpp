@@ -1,5 +1,9 @@
 #include "platform/ini_text.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -15,170 +19,212 @@ int hexValue(char16_t u)
     return (u | 0x20) - u'a' + 10;
 }
 
+// At least the given number of digits, upper or lower case.
+std::u16string hexText(unsigned value, std::size_t digits, bool upperCase)
+{
+    const char16_t* const alphabet = upperCase ? u"0123456789ABCDEF" : u"0123456789abcdef";
+    std::u16string text;
+    do {
+        text.insert(text.begin(), alphabet[value % 16]);
+        value /= 16;
+    } while (value != 0);
+    if (text.size() < digits)
+        text.insert(0, digits - text.size(), u'0');
+    return text;
+}
+
+bool startsWith(std::u16string_view text, std::u16string_view start)
+{
+    return text.substr(0, start.size()) == start;
+}
+
+bool endsWith(std::u16string_view text, std::u16string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// ASCII letters alike in either case; other characters only as themselves.
+bool equalsIgnoringCase(std::u16string_view text, std::u16string_view ascii)
+{
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c | 0x20) : c; };
+    if (text.size() != ascii.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (lower(text[i]) != lower(ascii[i]))
+            return false;
+    }
+    return true;
+}
+
 // Letters, digits, "_", "-" and "." stand for themselves, "/" (a key within a key) is written
 // "\", anything else as %XX or %UXXXX.
-void appendKey(QString& ini, QStringView key)
+void appendKey(std::u16string& ini, std::u16string_view key)
 {
-    for (const QChar c : key) {
-        const char16_t u = c.unicode();
+    for (const char16_t u : key) {
         if (u == u'/')
-            ini += QLatin1Char('\\');
+            ini += u'\\';
         else if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
                  u == u'_' || u == u'-' || u == u'.')
-            ini += c;
+            ini += u;
         else if (u <= 0xff)
-            ini += QStringLiteral("%%1").arg(uint(u), 2, 16, QLatin1Char('0')).toUpper();
+            ini += u'%' + hexText(u, 2, true);
         else
-            ini += QStringLiteral("%U%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper();
+            ini += u"%U" + hexText(u, 4, true);
     }
 }
 
-QString keyFromIni(QStringView ini)
+std::u16string keyFromIni(std::u16string_view ini)
 {
-    QString key;
-    for (qsizetype i = 0; i < ini.size(); ++i) {
-        const char16_t u = ini[i].unicode();
-        const qsizetype digits = i + 1 < ini.size() && ini[i + 1] == QLatin1Char('U') ? 4 : 2;
-        const qsizetype from = i + 1 + (digits == 4 ? 1 : 0);
+    std::u16string key;
+    for (std::size_t i = 0; i < ini.size(); ++i) {
+        const char16_t u = ini[i];
+        const std::size_t digits = i + 1 < ini.size() && ini[i + 1] == u'U' ? 4 : 2;
+        const std::size_t from = i + 1 + (digits == 4 ? 1 : 0);
         bool escaped = u == u'%' && from + digits <= ini.size();
-        for (qsizetype d = 0; escaped && d < digits; ++d)
-            escaped = isHexDigit(ini[from + d].unicode());
+        for (std::size_t d = 0; escaped && d < digits; ++d)
+            escaped = isHexDigit(ini[from + d]);
         if (escaped) {
-            uint value = 0;
-            for (qsizetype d = 0; d < digits; ++d)
-                value = value * 16 + uint(hexValue(ini[from + d].unicode()));
-            key += QChar(char16_t(value));
+            unsigned value = 0;
+            for (std::size_t d = 0; d < digits; ++d)
+                value = value * 16 + unsigned(hexValue(ini[from + d]));
+            key += char16_t(value);
             i = from + digits - 1;
         } else {
-            key += u == u'\\' ? QChar(u'/') : ini[i];
+            key += u == u'\\' ? u'/' : u;
         }
     }
     return key;
 }
 
-bool isLoneSurrogate(QStringView text, qsizetype i)
+bool isHighSurrogate(char16_t c)
 {
-    const QChar c = text[i];
-    if (c.isHighSurrogate())
-        return i + 1 >= text.size() || !text[i + 1].isLowSurrogate();
-    if (c.isLowSurrogate())
-        return i == 0 || !text[i - 1].isHighSurrogate();
+    return (c & 0xfc00) == 0xd800;
+}
+
+bool isLowSurrogate(char16_t c)
+{
+    return (c & 0xfc00) == 0xdc00;
+}
+
+bool isLoneSurrogate(std::u16string_view text, std::size_t i)
+{
+    const char16_t c = text[i];
+    if (isHighSurrogate(c))
+        return i + 1 >= text.size() || !isLowSurrogate(text[i + 1]);
+    if (isLowSurrogate(c))
+        return i == 0 || !isHighSurrogate(text[i - 1]);
     return false;
 }
 
 // Control characters and halves of surrogate pairs escaped, the whole quoted where it holds ";",
 // "," or "=" or begins or ends with a space. "@" starts a typed value, so a text that begins with
 // it has it doubled, and one that holds a NUL is written @String(...).
-void appendValue(QString& ini, const QString& value)
+void appendValue(std::u16string& ini, const std::u16string& value)
 {
-    QString text = value;
-    if (value.contains(QChar(u'\0')))
-        text = QLatin1String("@String(") + value + QLatin1Char(')');
-    else if (value.startsWith(QLatin1Char('@')))
-        text.prepend(QLatin1Char('@'));
-    QString escaped;
+    std::u16string text = value;
+    if (value.find(u'\0') != std::u16string::npos)
+        text = u"@String(" + value + u')';
+    else if (startsWith(value, u"@"))
+        text.insert(text.begin(), u'@');
+    std::u16string escaped;
     bool needsQuotes = false;
     bool escapeNextIfHexDigit = false; // the escape before it would take it in
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const char16_t u = c.unicode();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i];
         needsQuotes = needsQuotes || u == u';' || u == u',' || u == u'=';
         if (escapeNextIfHexDigit && isHexDigit(u)) {
-            escaped += QStringLiteral("\\x%1").arg(uint(u), 0, 16);
+            escaped += u"\\x" + hexText(u, 0, false);
             continue;
         }
         escapeNextIfHexDigit = false;
         switch (u) {
-        case u'\0': escaped += QLatin1String("\\0"); escapeNextIfHexDigit = true; break;
-        case u'\a': escaped += QLatin1String("\\a"); break;
-        case u'\b': escaped += QLatin1String("\\b"); break;
-        case u'\f': escaped += QLatin1String("\\f"); break;
-        case u'\n': escaped += QLatin1String("\\n"); break;
-        case u'\r': escaped += QLatin1String("\\r"); break;
-        case u'\t': escaped += QLatin1String("\\t"); break;
-        case u'\v': escaped += QLatin1String("\\v"); break;
+        case u'\0': escaped += u"\\0"; escapeNextIfHexDigit = true; break;
+        case u'\a': escaped += u"\\a"; break;
+        case u'\b': escaped += u"\\b"; break;
+        case u'\f': escaped += u"\\f"; break;
+        case u'\n': escaped += u"\\n"; break;
+        case u'\r': escaped += u"\\r"; break;
+        case u'\t': escaped += u"\\t"; break;
+        case u'\v': escaped += u"\\v"; break;
         case u'"':
         case u'\\':
-            escaped += QLatin1Char('\\');
-            escaped += c;
+            escaped += u'\\';
+            escaped += u;
             break;
         default:
             if (u <= 0x1f || isLoneSurrogate(text, i)) {
-                escaped += QStringLiteral("\\x%1").arg(uint(u), 0, 16);
+                escaped += u"\\x" + hexText(u, 0, false);
                 escapeNextIfHexDigit = true;
             } else {
-                escaped += c;
+                escaped += u;
             }
         }
     }
-    if (needsQuotes || escaped.startsWith(QLatin1Char(' ')) || escaped.endsWith(QLatin1Char(' ')))
-        escaped = QLatin1Char('"') + escaped + QLatin1Char('"');
+    if (needsQuotes || startsWith(escaped, u" ") || endsWith(escaped, u" "))
+        escaped = u'"' + escaped + u'"';
     ini += escaped;
 }
 
-bool isSpace(QChar c)
+bool isSpace(char16_t c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+    return c == u' ' || c == u'\t';
 }
 
 // The items of a value: quotes group, backslash escapes, unquoted spaces around an item are
 // dropped, "," outside quotes separates items and ";" outside quotes begins a comment.
-QStringList valueItemsFromIni(QStringView ini)
+std::vector<std::u16string> valueItemsFromIni(std::u16string_view ini)
 {
-    QStringList items;
-    QString item;
-    QString spaces; // unquoted spaces, kept only when more of the item follows
+    std::vector<std::u16string> items;
+    std::u16string item;
+    std::u16string spaces; // unquoted spaces, kept only when more of the item follows
     bool quoted = false;
     bool started = false;
-    const auto add = [&](QChar c) {
+    const auto add = [&](char16_t c) {
         item += spaces;
         spaces.clear();
         item += c;
     };
-    qsizetype i = 0;
-    for (; i < ini.size(); ++i) {
-        const QChar c = ini[i];
-        if (c == QLatin1Char('"')) {
+    for (std::size_t i = 0; i < ini.size(); ++i) {
+        const char16_t c = ini[i];
+        if (c == u'"') {
             quoted = !quoted;
             item += spaces;
             spaces.clear();
             started = true;
-        } else if (c == QLatin1Char('\\') && i + 1 < ini.size()) {
-            const char16_t e = ini[++i].unicode();
+        } else if (c == u'\\' && i + 1 < ini.size()) {
+            const char16_t e = ini[++i];
             started = true;
             switch (e) {
-            case u'a': add(QChar(u'\a')); break;
-            case u'b': add(QChar(u'\b')); break;
-            case u'f': add(QChar(u'\f')); break;
-            case u'n': add(QChar(u'\n')); break;
-            case u'r': add(QChar(u'\r')); break;
-            case u't': add(QChar(u'\t')); break;
-            case u'v': add(QChar(u'\v')); break;
+            case u'a': add(u'\a'); break;
+            case u'b': add(u'\b'); break;
+            case u'f': add(u'\f'); break;
+            case u'n': add(u'\n'); break;
+            case u'r': add(u'\r'); break;
+            case u't': add(u'\t'); break;
+            case u'v': add(u'\v'); break;
             case u'x': {
-                uint value = 0;
-                while (i + 1 < ini.size() && isHexDigit(ini[i + 1].unicode()))
-                    value = (value * 16 + uint(hexValue(ini[++i].unicode()))) & 0xffff;
-                add(QChar(char16_t(value)));
+                unsigned value = 0;
+                while (i + 1 < ini.size() && isHexDigit(ini[i + 1]))
+                    value = (value * 16 + unsigned(hexValue(ini[++i]))) & 0xffff;
+                add(char16_t(value));
                 break;
             }
             default:
                 if (e >= u'0' && e <= u'7') {
-                    uint value = e - u'0';
-                    for (int d = 0; d < 2 && i + 1 < ini.size() && ini[i + 1] >= QLatin1Char('0') &&
-                                    ini[i + 1] <= QLatin1Char('7');
-                         ++d)
-                        value = value * 8 + (ini[++i].unicode() - u'0');
-                    add(QChar(char16_t(value)));
+                    unsigned value = e - u'0';
+                    for (int d = 0; d < 2 && i + 1 < ini.size() && ini[i + 1] >= u'0' && ini[i + 1] <= u'7'; ++d)
+                        value = value * 8 + (ini[++i] - u'0');
+                    add(char16_t(value));
                 } else {
-                    add(QChar(e));
+                    add(e);
                 }
             }
-        } else if (!quoted && c == QLatin1Char(',')) {
-            items.append(item);
+        } else if (!quoted && c == u',') {
+            items.push_back(item);
             item.clear();
             spaces.clear();
             started = false;
-        } else if (!quoted && c == QLatin1Char(';')) {
+        } else if (!quoted && c == u';') {
             break;
         } else if (!quoted && isSpace(c)) {
             if (started)
@@ -188,99 +234,127 @@ QStringList valueItemsFromIni(QStringView ini)
             started = true;
         }
     }
-    items.append(item);
+    items.push_back(item);
     return items;
 }
 
-// Only blanks and a CR before the line end are trimmed: a value may well end with another space.
-QStringView trimmedLine(QStringView line)
+std::u16string joined(const std::vector<std::u16string>& parts, char16_t separator)
 {
-    const auto blank = [](QChar c) { return isSpace(c) || c == QLatin1Char('\r'); };
-    while (!line.isEmpty() && blank(line.front()))
-        line = line.sliced(1);
-    while (!line.isEmpty() && blank(line.back()))
-        line.chop(1);
+    std::u16string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += parts[i];
+    }
+    return text;
+}
+
+// Only blanks and a CR before the line end are trimmed: a value may well end with another space.
+std::u16string_view trimmedLine(std::u16string_view line)
+{
+    const auto blank = [](char16_t c) { return isSpace(c) || c == u'\r'; };
+    while (!line.empty() && blank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && blank(line.back()))
+        line.remove_suffix(1);
     return line;
 }
 
 // As QSettings has it: no "/" at either end, and none doubled.
-QString normalizedKey(const QString& key)
+std::u16string normalizedKey(std::u16string_view key)
 {
-    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+    std::vector<std::u16string> parts;
+    for (std::size_t from = 0; from <= key.size();) {
+        const std::size_t slash = std::min(key.find(u'/', from), key.size());
+        if (slash > from)
+            parts.emplace_back(key.substr(from, slash - from));
+        from = slash + 1;
+    }
+    return joined(parts, u'/');
+}
+
+// The value a key=value line's text stands for; empty for "@Invalid()", which stands for none.
+std::optional<std::u16string> valueFromIni(std::u16string_view ini)
+{
+    const std::vector<std::u16string> items = valueItemsFromIni(ini);
+    std::u16string value = joined(items, u',');
+    if (items.size() != 1 || !startsWith(value, u"@"))
+        return value;
+    if (value == u"@Invalid()")
+        return std::nullopt;
+    if (startsWith(value, u"@@"))
+        value.erase(0, 1);
+    else if (startsWith(value, u"@String(") && endsWith(value, u")"))
+        value = value.substr(8, value.size() - 9);
+    else if (startsWith(value, u"@ByteArray(") && endsWith(value, u")"))
+        value = value.substr(11, value.size() - 12);
+    return value;
 }
 
 } // namespace
 
-QMap<QString, QString> parseIniText(QStringView text)
+IniValues parseIniText(std::u16string_view text)
 {
-    QMap<QString, QString> values;
-    QString section;
-    for (QStringView line : text.tokenize(QLatin1Char('\n'))) {
-        line = trimmedLine(line);
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+    IniValues values;
+    std::u16string section;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t lf = std::min(text.find(u'\n', from), text.size());
+        const std::u16string_view line = trimmedLine(text.substr(from, lf - from));
+        from = lf + 1;
+        if (line.empty() || startsWith(line, u";") || startsWith(line, u"#"))
             continue;
-        if (line.startsWith(QLatin1Char('['))) {
-            const qsizetype close = line.indexOf(QLatin1Char(']'));
-            const QStringView name = trimmedLine(line.sliced(1, (close < 0 ? line.size() : close) - 1));
-            if (name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
+        if (startsWith(line, u"[")) {
+            const std::size_t close = std::min(line.find(u']'), line.size());
+            const std::u16string_view name = trimmedLine(line.substr(1, close - 1));
+            if (equalsIgnoringCase(name, u"General"))
                 section.clear();
-            else if (name.compare(QLatin1String("%General"), Qt::CaseInsensitive) == 0)
-                section = QStringLiteral("General");
+            else if (equalsIgnoringCase(name, u"%General"))
+                section = u"General";
             else
                 section = keyFromIni(name);
             continue;
         }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0)
+        const std::size_t equals = line.find(u'=');
+        if (equals == std::u16string_view::npos)
             continue;
-        const QString key = normalizedKey(
-            section.isEmpty() ? keyFromIni(trimmedLine(line.first(equals)))
-                              : section + QLatin1Char('/') + keyFromIni(trimmedLine(line.first(equals))));
-        if (key.isEmpty())
+        const std::u16string name = keyFromIni(trimmedLine(line.substr(0, equals)));
+        const std::u16string key = normalizedKey(section.empty() ? name : section + u'/' + name);
+        if (key.empty())
             continue;
-        const QStringList items = valueItemsFromIni(line.sliced(equals + 1));
-        QString value = items.join(QLatin1Char(','));
-        if (items.size() == 1 && value.startsWith(QLatin1Char('@'))) {
-            if (value == QLatin1String("@Invalid()"))
-                continue;
-            if (value.startsWith(QLatin1String("@@")))
-                value.remove(0, 1);
-            else if (value.startsWith(QLatin1String("@String(")) && value.endsWith(QLatin1Char(')')))
-                value = value.sliced(8, value.size() - 9);
-            else if (value.startsWith(QLatin1String("@ByteArray(")) && value.endsWith(QLatin1Char(')')))
-                value = value.sliced(11, value.size() - 12);
-        }
-        values.insert(key, value);
+        if (std::optional<std::u16string> value = valueFromIni(line.substr(equals + 1)))
+            values.insert_or_assign(key, std::move(*value));
     }
     return values;
 }
 
 // Each section in a [section] of its own; keys with no section go to [General], and a section
 // that is itself called General is written [%General].
-QString iniText(const QMap<QString, QString>& values)
+std::u16string iniText(const IniValues& values)
 {
-    QMap<QString, QMap<QString, QString>> sections;
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        const qsizetype slash = it.key().indexOf(QLatin1Char('/'));
-        const QString section = slash < 0 ? QString() : it.key().left(slash);
-        sections[section].insert(slash < 0 ? it.key() : it.key().mid(slash + 1), it.value());
+    std::map<std::u16string, IniValues> sections;
+    for (const auto& [key, value] : values) {
+        const std::size_t slash = key.find(u'/');
+        if (slash == std::u16string::npos)
+            sections[{}].insert_or_assign(key, value);
+        else
+            sections[key.substr(0, slash)].insert_or_assign(key.substr(slash + 1), value);
     }
-    QString ini;
-    for (auto section = sections.begin(); section != sections.end(); ++section) {
-        if (!ini.isEmpty())
-            ini += QLatin1Char('\n');
-        QString name;
-        appendKey(name, section.key());
-        if (name.isEmpty())
-            name = QStringLiteral("General");
-        else if (name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
-            name.prepend(QLatin1Char('%'));
-        ini += QLatin1Char('[') + name + QLatin1String("]\n");
-        for (auto entry = section->begin(); entry != section->end(); ++entry) {
-            appendKey(ini, entry.key());
-            ini += QLatin1Char('=');
-            appendValue(ini, entry.value());
-            ini += QLatin1Char('\n');
+    std::u16string ini;
+    for (const auto& [section, entries] : sections) {
+        if (!ini.empty())
+            ini += u'\n';
+        std::u16string name;
+        appendKey(name, section);
+        if (name.empty())
+            name = u"General";
+        else if (equalsIgnoringCase(name, u"General"))
+            name.insert(name.begin(), u'%');
+        ini += u'[' + name + u"]\n";
+        for (const auto& [key, value] : entries) {
+            appendKey(ini, key);
+            ini += u'=';
+            appendValue(ini, value);
+            ini += u'\n';
         }
     }
     return ini;

@@ -8,16 +8,19 @@
 // file in place of the settings) and which serves a cached copy of a file that another writer
 // replaced within the same millisecond by one of the same size.
 
-#include <QMap>
-#include <QString>
-#include <QStringView>
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
+// In the order of the keys' UTF-16 units, as the file writes them.
+using IniValues = std::map<std::u16string, std::u16string>;
+
 // Every key with its text, the values of a list joined by ","; an "@Invalid()" value is left
 // out, as QSettings leaves it. Lines that are not a section or key=value are skipped.
-QMap<QString, QString> parseIniText(QStringView text);
+IniValues parseIniText(std::u16string_view text);
 
-QString iniText(const QMap<QString, QString>& values);
+std::u16string iniText(const IniValues& values);
 
 } // namespace platform

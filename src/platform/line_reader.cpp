@@ -2,17 +2,17 @@
 
 namespace platform {
 
-QStringView LineReader::readLine()
+std::u16string_view LineReader::readLine()
 {
-    const qsizetype lf = rest_.indexOf(QLatin1Char('\n'));
-    if (lf < 0) {
-        const QStringView line = rest_;
+    const std::size_t lf = rest_.find(u'\n');
+    if (lf == std::u16string_view::npos) {
+        const std::u16string_view line = rest_;
         rest_ = {};
         return line;
     }
-    const qsizetype length = lf > 0 && rest_[lf - 1] == QLatin1Char('\r') ? lf - 1 : lf;
-    const QStringView line = rest_.first(length);
-    rest_ = rest_.sliced(lf + 1);
+    const std::size_t length = lf > 0 && rest_[lf - 1] == u'\r' ? lf - 1 : lf;
+    const std::u16string_view line = rest_.substr(0, length);
+    rest_.remove_prefix(lf + 1);
     return line;
 }
 

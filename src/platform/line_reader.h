@@ -4,21 +4,21 @@
 // line without a line end is still read, and the end of the text right after a line end gives
 // no further line.
 
-#include <QStringView>
+#include <string_view>
 
 namespace platform {
 
 class LineReader {
 public:
-    explicit LineReader(QStringView text) : rest_(text) {}
+    explicit LineReader(std::u16string_view text) : rest_(text) {}
 
-    bool atEnd() const { return rest_.isEmpty(); }
+    bool atEnd() const { return rest_.empty(); }
 
     // The caller tests atEnd() first.
-    QStringView readLine();
+    std::u16string_view readLine();
 
 private:
-    QStringView rest_;
+    std::u16string_view rest_;
 };
 
 } // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
 // The menu bar as the program's logic reaches it: check marks, by the item's design name.
 
-#include <QString>
 #include <functional>
+#include <string>
 
 namespace platform {
 
@@ -22,7 +22,7 @@ struct MenuEntry {
 class Menus {
 public:
     virtual ~Menus() = default;
-    virtual void setChecked(const QString& item, bool checked) = 0;
+    virtual void setChecked(const std::u16string& item, bool checked) = 0;
 };
 
 } // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
 // Modal message boxes with an OK button only and no icon. Lines break at CR LF.
 
-#include <QString>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -11,7 +11,7 @@ public:
     virtual ~MessageBox() = default;
 
     // Without a title the box bears the application's title.
-    virtual void show(const QString& text, const std::optional<QString>& title = std::nullopt) = 0;
+    virtual void show(const std::u16string& text, const std::optional<std::u16string>& title = std::nullopt) = 0;
 };
 
 } // namespace platform

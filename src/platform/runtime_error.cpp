@@ -1,21 +1,30 @@
 #include "platform/runtime_error.h"
 
-#include <QStringList>
+#include "platform/text_codec.h"
 
 namespace platform {
 
+RuntimeError::RuntimeError(std::u16string message)
+    : std::runtime_error(encodeText(message, TextEncoding::Utf8).bytes), message_(std::move(message))
+{
+}
+
 void runEveryStep(std::initializer_list<std::function<void()>> steps)
 {
-    QStringList failures;
+    std::u16string failures;
+    bool failed = false;
     for (const auto& step : steps) {
         try {
             step();
         } catch (const RuntimeError& error) {
-            failures.append(error.message());
+            if (failed)
+                failures += u"\r\n\r\n";
+            failures += error.message();
+            failed = true;
         }
     }
-    if (!failures.isEmpty())
-        throw RuntimeError(failures.join(QLatin1String("\r\n\r\n")));
+    if (failed)
+        throw RuntimeError(std::move(failures));
 }
 
 } // namespace platform

@@ -3,22 +3,22 @@
 // names the file or device and the system's reason; the event delivery shows that message and
 // the program goes on (see event_delivery.h).
 
-#include <QString>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 
 class RuntimeError : public std::runtime_error {
 public:
-    explicit RuntimeError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    // what() gives the message in UTF-8.
+    explicit RuntimeError(std::u16string message);
 
-    const QString& message() const { return message_; }
+    const std::u16string& message() const { return message_; }
 
 private:
-    QString message_;
+    std::u16string message_;
 };
 
 // Runs every step, also those after one that failed, then throws the failures as one error whose

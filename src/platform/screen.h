@@ -2,7 +2,7 @@
 // The screen as the program reaches it: the control that has the keyboard focus, reached through
 // its selected text, and the mouse pointer.
 
-#include <QString>
+#include <string>
 
 namespace platform {
 
@@ -10,9 +10,9 @@ class Control {
 public:
     virtual ~Control() = default;
     // The selected text, CR LF separated; empty when nothing is selected.
-    virtual QString selText() const = 0;
+    virtual std::u16string selText() const = 0;
     // Replaces the selection, or inserts at the caret when nothing is selected.
-    virtual void setSelText(const QString& text) = 0;
+    virtual void setSelText(const std::u16string& text) = 0;
 };
 
 class Screen {

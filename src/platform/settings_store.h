@@ -3,24 +3,24 @@
 // stores its keys together, in their order, so that the store holds all of them or, when the
 // write throws RuntimeError, none.
 
-#include <QString>
+#include <string>
 #include <vector>
 
 namespace platform {
 
 struct SettingsEntry {
-    QString key;
-    QString value;
+    std::u16string key;
+    std::u16string value;
 };
 
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
 
-    virtual QString read(const QString& application, const QString& section, const QString& key,
-                         const QString& defaultValue) const = 0;
+    virtual std::u16string read(const std::u16string& application, const std::u16string& section,
+                                const std::u16string& key, const std::u16string& defaultValue) const = 0;
     // Of two entries of one key, the later one is stored.
-    virtual void write(const QString& application, const QString& section,
+    virtual void write(const std::u16string& application, const std::u16string& section,
                        const std::vector<SettingsEntry>& entries) = 0;
 };
 

@@ -4,17 +4,19 @@
 
 #include "platform/screen.h"
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
 class TextBox : public Control {
 public:
-    virtual QString text() const = 0;
-    virtual void setText(const QString& text) = 0;
+    virtual std::u16string text() const = 0;
+    // Copies the text: the caller's buffer need not outlive the call.
+    virtual void setText(std::u16string_view text) = 0;
 
-    virtual QString fontName() const = 0;
-    virtual void setFontName(const QString& name) = 0;
+    virtual std::u16string fontName() const = 0;
+    virtual void setFontName(const std::u16string& name) = 0;
     virtual float fontSize() const = 0; // points
     virtual void setFontSize(float points) = 0;
 

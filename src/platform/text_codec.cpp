@@ -1,11 +1,9 @@
 #include "platform/text_codec.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
-#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -34,42 +32,90 @@ int unicodeToWindows1252(char16_t c)
     return -1;
 }
 
-QString decodeWindows1252(QByteArrayView bytes)
+bool isHighSurrogate(char16_t c)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    return (c & 0xfc00) == 0xd800;
+}
+
+bool isLowSurrogate(char16_t c)
+{
+    return (c & 0xfc00) == 0xdc00;
+}
+
+std::u16string decodeWindows1252(std::string_view bytes)
+{
+    std::u16string text(bytes.size(), u'\0');
+    char16_t* out = text.data();
     for (const char byte : bytes)
         *out++ = windows1252ToUnicode(static_cast<unsigned char>(byte));
     return text;
 }
 
-QByteArray encodeWindows1252(QStringView text)
+std::string encodeWindows1252(std::u16string_view text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
+    std::string bytes(text.size(), '\0');
     char* out = bytes.data();
-    for (const QChar c : text)
-        *out++ = static_cast<char>(unicodeToWindows1252(c.unicode()));
+    for (const char16_t c : text)
+        *out++ = static_cast<char>(unicodeToWindows1252(c));
     return bytes;
 }
 
-// Empty unless the bytes are valid UTF-8. Stateless: a sequence cut short by the end of the
-// bytes is an error, not a wait for more.
-std::optional<QString> decodeUtf8(QByteArrayView bytes)
+// Empty unless the bytes are valid UTF-8; a mark at the start stays a character.
+std::optional<std::u16string> decodeUtf8(std::string_view bytes)
 {
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return std::nullopt;
+    std::u16string text;
+    text.resize(bytes.size()); // never more units than bytes
+    char16_t* out = text.data();
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            *out++ = lead;
+            ++i;
+            continue;
+        }
+        const std::size_t length = utf8SequenceLength(bytes.substr(i));
+        if (length == 0)
+            return std::nullopt;
+        char32_t c = lead & (0x7f >> length);
+        for (std::size_t k = 1; k < length; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3f);
+        if (c >= 0x10000) {
+            *out++ = char16_t(0xd800 + ((c - 0x10000) >> 10));
+            *out++ = char16_t(0xdc00 + ((c - 0x10000) & 0x3ff));
+        } else {
+            *out++ = char16_t(c);
+        }
+        i += length;
+    }
+    text.resize(std::size_t(out - text.data()));
     return text;
 }
 
-constexpr char utf16LittleEndianMark[] = "\xff\xfe";
-constexpr char utf16BigEndianMark[] = "\xfe\xff";
-
-bool isUtf16(QByteArrayView bytes, const char* mark)
+bool isValidUtf8(std::string_view bytes)
 {
-    return bytes.size() % 2 == 0 && bytes.startsWith(QByteArrayView(mark, 2));
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = utf8SequenceLength(bytes.substr(i));
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+char32_t pairValue(char16_t high, char16_t low)
+{
+    return 0x10000 + ((char32_t(high) - 0xd800) << 10) + (char32_t(low) - 0xdc00);
+}
+
+constexpr char16_t replacement = 0xfffd;
+
+constexpr std::string_view utf16LittleEndianMark = "\xff\xfe";
+constexpr std::string_view utf16BigEndianMark = "\xfe\xff";
+
+bool isUtf16(std::string_view bytes, std::string_view mark)
+{
+    return bytes.size() % 2 == 0 && bytes.substr(0, 2) == mark;
 }
 
 bool isUtf16(TextEncoding encoding)
@@ -78,56 +124,57 @@ bool isUtf16(TextEncoding encoding)
 }
 
 // The units after the mark, as they are: an unpaired surrogate stays one.
-QString decodeUtf16(QByteArrayView bytes, TextEncoding encoding)
+std::u16string decodeUtf16(std::string_view bytes, TextEncoding encoding)
 {
-    const QByteArrayView units = bytes.sliced(2);
-    if (units.isEmpty())
-        return {};
-    QString text(units.size() / 2, Qt::Uninitialized);
-    if (encoding == TextEncoding::Utf16LittleEndian)
-        qFromLittleEndian<char16_t>(units.data(), text.size(), text.data());
-    else
-        qFromBigEndian<char16_t>(units.data(), text.size(), text.data());
+    const std::string_view units = bytes.substr(2);
+    std::u16string text(units.size() / 2, u'\0');
+    const bool little = encoding == TextEncoding::Utf16LittleEndian;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto first = static_cast<unsigned char>(units[2 * i]);
+        const auto second = static_cast<unsigned char>(units[2 * i + 1]);
+        text[i] = char16_t(little ? first | (second << 8) : (first << 8) | second);
+    }
     return text;
 }
 
-QByteArray encodeUtf16(QStringView text, TextEncoding encoding)
+std::string encodeUtf16(std::u16string_view text, TextEncoding encoding)
 {
-    if (text.isEmpty())
-        return {};
-    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
-    if (encoding == TextEncoding::Utf16LittleEndian)
-        qToLittleEndian<char16_t>(text.data(), text.size(), bytes.data());
-    else
-        qToBigEndian<char16_t>(text.data(), text.size(), bytes.data());
+    std::string bytes(text.size() * 2, '\0');
+    const bool little = encoding == TextEncoding::Utf16LittleEndian;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char low = static_cast<char>(text[i] & 0xff);
+        const char high = static_cast<char>(text[i] >> 8);
+        bytes[2 * i] = little ? low : high;
+        bytes[2 * i + 1] = little ? high : low;
+    }
     return bytes;
 }
 
 // True when the text's Windows-1252 bytes would begin with a UTF-16 mark ("\xff\xfe" is "ÿþ"):
 // with an even length, the file would be read back as UTF-16.
-bool beginsLikeUtf16(std::initializer_list<QStringView> parts)
+bool beginsLikeUtf16(std::initializer_list<std::u16string_view> parts)
 {
-    QString start;
-    for (const QStringView part : parts) {
-        start += part.left(2 - start.size());
+    std::u16string start;
+    for (const std::u16string_view part : parts) {
+        start += part.substr(0, 2 - start.size());
         if (start.size() == 2)
             break;
     }
-    return start == QStringLiteral("\u00ff\u00fe") || start == QStringLiteral("\u00fe\u00ff");
+    return start == u"\u00ff\u00fe" || start == u"\u00fe\u00ff";
 }
 
 } // namespace
 
-TextEncoding detectEncoding(QByteArrayView bytes)
+TextEncoding detectEncoding(std::string_view bytes)
 {
     if (isUtf16(bytes, utf16LittleEndianMark))
         return TextEncoding::Utf16LittleEndian;
     if (isUtf16(bytes, utf16BigEndianMark))
         return TextEncoding::Utf16BigEndian;
-    return decodeUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    return isValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
-QString decodeText(QByteArrayView bytes, TextEncoding known)
+std::u16string decodeText(std::string_view bytes, TextEncoding known)
 {
     switch (known) {
     case TextEncoding::Utf16LittleEndian:
@@ -148,36 +195,66 @@ QString decodeText(QByteArrayView bytes, TextEncoding known)
     return decodeWindows1252(bytes);
 }
 
-DecodedText decodeText(QByteArrayView bytes)
+DecodedText decodeText(std::string_view bytes)
 {
     const TextEncoding detected = detectEncoding(bytes);
     return {decodeText(bytes, detected), detected};
 }
 
-TextEncoding encodingToWrite(std::initializer_list<QStringView> parts, TextEncoding known)
+TextEncoding encodingToWrite(std::initializer_list<std::u16string_view> parts, TextEncoding known)
 {
     if (known != TextEncoding::Windows1252)
         return known;
-    const bool fits = std::all_of(parts.begin(), parts.end(), [](QStringView part) {
-        return std::all_of(part.begin(), part.end(), [](QChar c) { return unicodeToWindows1252(c.unicode()) >= 0; });
+    const bool fits = std::all_of(parts.begin(), parts.end(), [](std::u16string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char16_t c) { return unicodeToWindows1252(c) >= 0; });
     });
     return fits && !beginsLikeUtf16(parts) ? known : TextEncoding::Utf8;
 }
 
-TextEncoder::TextEncoder(TextEncoding encoding)
-    : encoding_(encoding), utf8_(QStringConverter::Utf8, QStringConverter::Flag::Default)
+TextEncoder::TextEncoder(TextEncoding encoding) : encoding_(encoding) {}
+
+// A surrogate left unpaired is written as U+FFFD. One that ends a piece waits for the next
+// piece, which may begin with the other half of its pair; after the last piece it is dropped.
+std::string TextEncoder::encodeUtf8(std::u16string_view piece)
 {
+    std::string bytes;
+    if (piece.empty())
+        return bytes;
+    bytes.reserve(piece.size() + piece.size() / 2);
+    std::size_t i = 0;
+    if (const char16_t held = std::exchange(pendingSurrogate_, 0)) {
+        if (isHighSurrogate(held) && isLowSurrogate(piece[0])) {
+            appendUtf8(bytes, pairValue(held, piece[0]));
+            i = 1;
+        } else {
+            appendUtf8(bytes, replacement);
+        }
+    }
+    for (; i < piece.size(); ++i) {
+        const char16_t c = piece[i];
+        if (!isHighSurrogate(c) && !isLowSurrogate(c)) {
+            appendUtf8(bytes, c);
+        } else if (i + 1 == piece.size()) {
+            pendingSurrogate_ = c;
+        } else if (isHighSurrogate(c) && isLowSurrogate(piece[i + 1])) {
+            appendUtf8(bytes, pairValue(c, piece[i + 1]));
+            ++i;
+        } else {
+            appendUtf8(bytes, replacement);
+        }
+    }
+    return bytes;
 }
 
-QByteArray TextEncoder::encode(QStringView piece)
+std::string TextEncoder::encode(std::u16string_view piece)
 {
-    QByteArray mark;
+    std::string mark;
     if (!started_ && isUtf16(encoding_))
-        mark = QByteArray(encoding_ == TextEncoding::Utf16LittleEndian ? utf16LittleEndianMark : utf16BigEndianMark, 2);
+        mark = encoding_ == TextEncoding::Utf16LittleEndian ? utf16LittleEndianMark : utf16BigEndianMark;
     started_ = true;
     switch (encoding_) {
     case TextEncoding::Utf8:
-        return utf8_.encode(piece);
+        return encodeUtf8(piece);
     case TextEncoding::Windows1252:
         return encodeWindows1252(piece);
     case TextEncoding::Utf16LittleEndian:
@@ -187,32 +264,81 @@ QByteArray TextEncoder::encode(QStringView piece)
     return {};
 }
 
-qint64 TextEncoder::encodedSize(std::initializer_list<QStringView> parts) const
+std::int64_t TextEncoder::encodedSize(std::initializer_list<std::u16string_view> parts) const
 {
-    qint64 size = isUtf16(encoding_) ? 2 : 0;
+    std::int64_t size = isUtf16(encoding_) ? 2 : 0;
     bool afterHighSurrogate = false;
-    for (const QStringView part : parts) {
+    for (const std::u16string_view part : parts) {
         if (encoding_ != TextEncoding::Utf8) {
-            size += isUtf16(encoding_) ? 2 * part.size() : part.size();
+            size += std::int64_t(isUtf16(encoding_) ? 2 * part.size() : part.size());
             continue;
         }
         // A pair is four bytes; a surrogate left unpaired is written as U+FFFD, three.
-        for (const QChar c : part) {
-            const char16_t u = c.unicode();
-            if (afterHighSurrogate && QChar::isLowSurrogate(u))
+        for (const char16_t u : part) {
+            if (afterHighSurrogate && isLowSurrogate(u))
                 size += 1;
             else
                 size += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
-            afterHighSurrogate = QChar::isHighSurrogate(u);
+            afterHighSurrogate = isHighSurrogate(u);
         }
     }
     return size;
 }
 
-EncodedText encodeText(QStringView text, TextEncoding known)
+EncodedText encodeText(std::u16string_view text, TextEncoding known)
 {
     const TextEncoding encoding = encodingToWrite({text}, known);
     return {TextEncoder(encoding).encode(text), encoding};
+}
+
+std::size_t utf8SequenceLength(std::string_view bytes)
+{
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = at(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf; // the range of the second byte
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length || at(1) < low || at(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (at(i) < 0x80 || at(i) > 0xbf)
+            return 0;
+    }
+    return length;
+}
+
+void appendUtf8(std::string& bytes, char32_t c)
+{
+    if (c < 0x80) {
+        bytes += char(c);
+    } else if (c < 0x800) {
+        bytes += char(0xc0 | (c >> 6));
+        bytes += char(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        bytes += char(0xe0 | (c >> 12));
+        bytes += char(0x80 | ((c >> 6) & 0x3f));
+        bytes += char(0x80 | (c & 0x3f));
+    } else {
+        bytes += char(0xf0 | (c >> 18));
+        bytes += char(0x80 | ((c >> 12) & 0x3f));
+        bytes += char(0x80 | ((c >> 6) & 0x3f));
+        bytes += char(0x80 | (c & 0x3f));
+    }
 }
 
 } // namespace platform

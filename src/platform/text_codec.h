@@ -7,34 +7,33 @@
 // text on reading and put back on writing. A UTF-8 mark is kept as a character, never added or
 // dropped. UTF-16 keeps every 16-bit unit as it is, an unpaired surrogate included.
 
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QString>
-#include <QStringEncoder>
-#include <QStringView>
+#include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
 enum class TextEncoding { Utf8, Windows1252, Utf16LittleEndian, Utf16BigEndian };
 
-TextEncoding detectEncoding(QByteArrayView bytes);
+TextEncoding detectEncoding(std::string_view bytes);
 
 struct DecodedText {
-    QString text;
+    std::u16string text;
     TextEncoding detected;
 };
 
-DecodedText decodeText(QByteArrayView bytes);
+// The bytes hold the file's bytes, one to a char.
+DecodedText decodeText(std::string_view bytes);
 
 // Decodes bytes known to be in the encoding, as a file this program wrote; bytes that are not
 // valid in it are read as Windows-1252, so none is lost.
-QString decodeText(QByteArrayView bytes, TextEncoding known);
+std::u16string decodeText(std::string_view bytes, TextEncoding known);
 
 // The encoding a text made of these parts is written in: the known one where it can hold every
 // character, UTF-8 (which holds them all) where it cannot. Windows-1252 cannot hold a text that
 // begins with "ÿþ" or "þÿ" either, as its file could be read back as UTF-16.
-TextEncoding encodingToWrite(std::initializer_list<QStringView> parts, TextEncoding known);
+TextEncoding encodingToWrite(std::initializer_list<std::u16string_view> parts, TextEncoding known);
 
 // Encodes a text piece by piece as one text: a character split between two pieces is whole, and
 // the first piece carries the encoding's mark.
@@ -42,22 +41,31 @@ class TextEncoder {
 public:
     // The caller has made sure, with encodingToWrite(), that the encoding holds the text.
     explicit TextEncoder(TextEncoding encoding);
-    QByteArray encode(QStringView piece);
+    std::string encode(std::u16string_view piece);
     // The number of bytes encode() gives for the text, mark included, before any piece is
     // encoded; for UTF-8 with an unpaired surrogate, which it cannot hold, a few more.
-    qint64 encodedSize(std::initializer_list<QStringView> parts) const;
+    std::int64_t encodedSize(std::initializer_list<std::u16string_view> parts) const;
 
 private:
+    std::string encodeUtf8(std::u16string_view piece);
+
     TextEncoding encoding_;
-    QStringEncoder utf8_;
     bool started_ = false;
+    // For UTF-8, a surrogate that ended the last piece, written with the next one.
+    char16_t pendingSurrogate_ = 0;
 };
 
 struct EncodedText {
-    QByteArray bytes;
+    std::string bytes;
     TextEncoding encoding; // Utf8 where the known encoding could not hold every character
 };
 
-EncodedText encodeText(QStringView text, TextEncoding known);
+EncodedText encodeText(std::u16string_view text, TextEncoding known);
+
+// The UTF-8 building blocks, for other byte forms made of it (file names): the length of the
+// well-formed sequence at the start of the bytes (0 for none: an overlong form, a surrogate,
+// past U+10FFFF, cut short), and a code point's sequence appended.
+std::size_t utf8SequenceLength(std::string_view bytes);
+void appendUtf8(std::string& bytes, char32_t c);
 
 } // namespace platform

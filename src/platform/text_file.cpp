@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
-#include "platform/file_name.h"
+#include "platform/posix/file_name.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ QString reason(int error)
 
 [[noreturn]] void fail(const char* what, const QString& path, const QString& why)
 {
-    throw RuntimeError(QStringLiteral("%1 %2: %3").arg(QLatin1String(what), displayFileName(path), why));
+    throw RuntimeError(platform::qt::toStdText(QStringLiteral("%1 %2: %3").arg(QLatin1String(what), qt::toQString(displayFileName(qt::stdView(path))), why)));
 }
 
 class FileDescriptor {
@@ -64,19 +65,19 @@ int writeAll(int fd, const char* data, qint64 size)
 }
 
 // Writes the text from the file's current offset, encoded piece by piece; gives the error or 0.
-int writeText(int fd, std::initializer_list<QStringView> parts, TextEncoding encoding, qint64& written)
+int writeText(int fd, std::initializer_list<std::u16string_view> parts, TextEncoding encoding, qint64& written)
 {
-    constexpr qsizetype piece = 1 << 18;
+    constexpr std::size_t piece = 1 << 18;
     TextEncoder encoder(encoding);
     written = 0;
-    for (const QStringView part : parts) {
+    for (const std::u16string_view part : parts) {
         // Each part is encoded at least once, so that even an empty text gets its mark.
-        qsizetype at = 0;
+        std::size_t at = 0;
         do {
-            const QByteArray bytes = encoder.encode(part.sliced(at, std::min(piece, part.size() - at)));
-            if (const int error = writeAll(fd, bytes.constData(), bytes.size()))
+            const std::string bytes = encoder.encode(part.substr(at, piece));
+            if (const int error = writeAll(fd, bytes.data(), qint64(bytes.size())))
                 return error;
-            written += bytes.size();
+            written += qint64(bytes.size());
             at += piece;
         } while (at < part.size());
     }
@@ -108,7 +109,7 @@ struct SaveTarget {
 
 SaveTarget saveTarget(const QString& path)
 {
-    SaveTarget target{nativeFileName(path)};
+    SaveTarget target{nativeFileName(qt::stdView(path))};
     if (::lstat(target.path.c_str(), &target.status) != 0) {
         if (errno != ENOENT)
             fail("Cannot save", path, reason(errno));
@@ -125,9 +126,9 @@ SaveTarget saveTarget(const QString& path)
             fail("Cannot save", path, reason(errno));
     }
     if (!S_ISREG(target.status.st_mode)) {
-        const QString leadsTo = target.path == nativeFileName(path)
+        const QString leadsTo = target.path == nativeFileName(qt::stdView(path))
             ? QString()
-            : QStringLiteral(" a link to %1,").arg(displayFileName(fileNameFromNative(target.path)));
+            : QStringLiteral(" a link to %1,").arg(qt::toQString(displayFileName(fileNameFromNative(target.path))));
         fail("Cannot save", path, QStringLiteral("it is%1 %2, not a file; nothing was written")
                                       .arg(leadsTo, kindOf(target.status.st_mode)));
     }
@@ -226,7 +227,7 @@ bool folderRefuses(int error)
 // whole until the new one is complete on disk. Gives 0 when done; otherwise the error of a
 // folder that refuses a new file, or -1 where the new file cannot have the old one's attributes,
 // and nothing has changed.
-int replaceFile(const QString& path, const SaveTarget& target, std::initializer_list<QStringView> parts,
+int replaceFile(const QString& path, const SaveTarget& target, std::initializer_list<std::u16string_view> parts,
                 TextEncoding encoding)
 {
     const std::string folder = folderOf(target.path);
@@ -237,7 +238,7 @@ int replaceFile(const QString& path, const SaveTarget& target, std::initializer_
         if (target.exists && folderRefuses(error))
             return error;
         fail("Cannot save", path, QStringLiteral("the folder %1 does not take a new file: %2")
-                                      .arg(displayFileName(fileNameFromNative(folder)), reason(error)));
+                                      .arg(qt::toQString(displayFileName(fileNameFromNative(folder))), reason(error)));
     }
     const auto discard = [&] {
         file.close();
@@ -270,7 +271,7 @@ int replaceFile(const QString& path, const SaveTarget& target, std::initializer_
 
 // Overwrites the file itself, for where a new file cannot take its place. The room for the new
 // text is reserved first, so that a full disk fails before an old byte is overwritten.
-void writeInPlace(const QString& path, const SaveTarget& target, std::initializer_list<QStringView> parts,
+void writeInPlace(const QString& path, const SaveTarget& target, std::initializer_list<std::u16string_view> parts,
                   TextEncoding encoding, const QString& whyNotReplaced)
 {
     FileDescriptor file(::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
@@ -306,20 +307,20 @@ void writeInPlace(const QString& path, const SaveTarget& target, std::initialize
 bool fileExists(const QString& path)
 {
     struct stat status {};
-    return ::stat(nativeFileName(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return ::stat(nativeFileName(qt::stdView(path)).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 qint64 fileSize(const QString& path)
 {
     struct stat status {};
-    if (::stat(nativeFileName(path).c_str(), &status) != 0)
+    if (::stat(nativeFileName(qt::stdView(path)).c_str(), &status) != 0)
         fail("Cannot open", path, reason(errno));
     return status.st_size;
 }
 
 QByteArray readFileBytes(const QString& path)
 {
-    FileDescriptor file(::open(nativeFileName(path).c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file(::open(nativeFileName(qt::stdView(path)).c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.valid())
         fail("Cannot open", path, reason(errno));
     struct stat status {};
@@ -344,7 +345,7 @@ QByteArray readFileBytes(const QString& path)
     return bytes;
 }
 
-TextEncoding saveTextAtomically(const QString& path, std::initializer_list<QStringView> parts,
+TextEncoding saveTextAtomically(const QString& path, std::initializer_list<std::u16string_view> parts,
                                 TextEncoding known)
 {
     const TextEncoding encoding = encodingToWrite(parts, known);
@@ -359,7 +360,7 @@ TextEncoding saveTextAtomically(const QString& path, std::initializer_list<QStri
         whyNotReplaced = refused < 0
             ? QStringLiteral("a new file cannot have this one's owner, group, extended attributes or ACL")
             : QStringLiteral("the folder %1 does not take a new file (%2)")
-                  .arg(displayFileName(fileNameFromNative(folderOf(target.path))), reason(refused));
+                  .arg(qt::toQString(displayFileName(fileNameFromNative(folderOf(target.path)))), reason(refused));
     }
     writeInPlace(path, target, parts, encoding, whyNotReplaced);
     return encoding;
@@ -368,23 +369,23 @@ TextEncoding saveTextAtomically(const QString& path, std::initializer_list<QStri
 bool fileEntryExists(const QString& path)
 {
     struct stat status {};
-    return ::lstat(nativeFileName(path).c_str(), &status) == 0 &&
+    return ::lstat(nativeFileName(qt::stdView(path)).c_str(), &status) == 0 &&
         (S_ISLNK(status.st_mode) || S_ISREG(status.st_mode));
 }
 
 void deleteFile(const QString& path)
 {
-    if (::unlink(nativeFileName(path).c_str()) != 0)
+    if (::unlink(nativeFileName(qt::stdView(path)).c_str()) != 0)
         fail("Cannot delete", path, reason(errno));
 }
 
-void writeNewFile(const QString& path, const QByteArray& bytes)
+void writeNewFile(const QString& path, std::string_view bytes)
 {
     // An exclusive create, which does not follow a link at the name.
-    FileDescriptor file(::open(nativeFileName(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    FileDescriptor file(::open(nativeFileName(qt::stdView(path)).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!file.valid())
         fail("Cannot write", path, reason(errno));
-    int error = writeAll(file.get(), bytes.constData(), bytes.size());
+    int error = writeAll(file.get(), bytes.data(), qint64(bytes.size()));
     if (error == 0)
         error = file.close();
     if (error != 0)

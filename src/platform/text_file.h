@@ -7,8 +7,8 @@
 #include "platform/text_codec.h"
 
 #include <QString>
-#include <QStringView>
 #include <initializer_list>
+#include <string_view>
 
 namespace platform {
 
@@ -31,7 +31,7 @@ qint64 fileSize(const QString& path);
 // given, the file has other links) the file is written in place: the room for the new text is
 // reserved first, so that a full disk fails with the old content whole, but a crash during the
 // write itself can leave the old text partly overwritten.
-TextEncoding saveTextAtomically(const QString& path, std::initializer_list<QStringView> parts,
+TextEncoding saveTextAtomically(const QString& path, std::initializer_list<std::u16string_view> parts,
                                 TextEncoding known);
 
 // True when the directory holds an entry of that name other than a directory: a file, or a link
@@ -44,7 +44,7 @@ void deleteFile(const QString& path);
 // Creates the file, which must not exist yet, readable and writable by its owner alone, and
 // writes the bytes. Whatever stands at the name, a link included, makes it fail, so the bytes
 // can never go to another file. A failure after the file was created leaves it to the caller.
-void writeNewFile(const QString& path, const QByteArray& bytes);
+void writeNewFile(const QString& path, std::string_view bytes);
 
 // Joins a directory and a file name with this platform's separator.
 QString pathInDirectory(const QString& directory, const QString& fileName);

@@ -4,8 +4,8 @@
 // once the page holds the lines per page. The page header and the margin are the print job's;
 // here a printed line is its text alone, a view into the text laid out.
 
-#include <QStringView>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace print {
@@ -13,7 +13,7 @@ namespace print {
 // Receives a layout in print order.
 class PageSink {
 public:
-    virtual void printLine(QStringView text) = 0;
+    virtual void printLine(std::u16string_view text) = 0;
     // Ends the page; the next printed line, if any, is the first of a new page.
     virtual void newPage() = 0;
 
@@ -23,15 +23,15 @@ protected:
 
 // Lays out the text as it is read back from the spool file: lines end at CR LF or LF. Runs in
 // time linear in the text, whatever the lengths of its lines and words.
-void layOut(QStringView text, std::int16_t wordWrapPos, std::int16_t linesPerPage, PageSink& sink);
+void layOut(std::u16string_view text, std::int16_t wordWrapPos, std::int16_t linesPerPage, PageSink& sink);
 
 // The printed lines of one line read, in order.
-std::vector<QStringView> wrapLine(QStringView line, std::int16_t wordWrapPos);
+std::vector<std::u16string_view> wrapLine(std::u16string_view line, std::int16_t wordWrapPos);
 
 // The printed lines of each page, views into the text. A document can end with a page that has
 // no lines (only its header).
-using PageLines = std::vector<QStringView>;
-std::vector<PageLines> layOutPages(QStringView text, std::int16_t wordWrapPos,
+using PageLines = std::vector<std::u16string_view>;
+std::vector<PageLines> layOutPages(std::u16string_view text, std::int16_t wordWrapPos,
                                    std::int16_t linesPerPage);
 
 } // namespace print

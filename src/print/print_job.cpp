@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/printer.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/screen.h"
 #include "platform/text_box.h"
@@ -72,15 +73,20 @@ void Form1::mnuPrint_Click()
     if (platform::fileEntryExists(TempFile_))
         platform::deleteFile(TempFile_);
     SpoolFile spool(TempFile_);
-    const platform::EncodedText encoded = platform::encodeText(rt_.text1.text() + CrLf_, notesEncoding_);
+    const platform::EncodedText encoded =
+        platform::encodeText(rt_.text1.text() + platform::qt::toStdText(CrLf_), notesEncoding_);
     platform::writeNewFile(TempFile_, encoded.bytes);
-    const QString spooled = platform::decodeText(platform::readFileBytes(TempFile_), encoded.encoding);
+    const std::u16string spooled =
+        platform::decodeText(platform::qt::bytesView(platform::readFileBytes(TempFile_)), encoded.encoding);
 
     struct Pages : print::PageSink {
         Form1& form;
         platform::Printer& printer;
         Pages(Form1& f, platform::Printer& p) : form(f), printer(p) {}
-        void printLine(QStringView text) override { printer.printLine(margin % text); }
+        void printLine(std::u16string_view text) override
+        {
+            printer.printLine(margin % platform::qt::qtView(text));
+        }
         void newPage() override
         {
             printer.newPage();
@@ -100,8 +106,8 @@ void Form1::PrintPageHeader()
     printer.setFontBold(true);
     const float savedSize = printer.fontSize();
     printer.setFontSize(9);
-    const QString heading = QString(notesFilePath() % QStringLiteral(" on ") % rt_.clock.shortDate()
-                                    % QStringLiteral(" at ") % rt_.clock.longTime())
+    const QString heading = QString(notesFilePath() % QStringLiteral(" on ") % platform::qt::qtView(rt_.clock.shortDate())
+                                    % QStringLiteral(" at ") % platform::qt::qtView(rt_.clock.longTime()))
                                 .toLower();
     // Numbers past the 16-bit range are printed whole rather than wrapped or refused.
     const int page = printer.page();

@@ -1,25 +1,26 @@
-#include "shell/form1.h"
 
 #include "platform/application.h"
 #include "platform/message_box.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "platform/window.h"
+#include "shell/form1.h"
 
 Form1::Form1(const platform::Runtime& runtime) : rt_(runtime) {}
 
 void Form1::Form_Load()
 {
-    TempFile_ = platform::pathInDirectory(rt_.app.programDirectory(), QStringLiteral("$quillet.tmp"));
+    TempFile_ = platform::pathInDirectory(platform::qt::toQString(rt_.app.programDirectory()),
+                                          QStringLiteral("$quillet.tmp"));
     CrLf_ = QStringLiteral("\r\n");
     if (rt_.app.previousInstance()) {
-        rt_.messageBox.show(QStringLiteral("Error:  Quillet is already running"),
-                            QStringLiteral("Silly"));
+        rt_.messageBox.show(u"Error:  Quillet is already running", u"Silly");
         rt_.app.endProgram();
         return;
     }
-    rt_.text1.setText(QString());
+    rt_.text1.setText({});
     if (!notesFileExists()) {
         applyOptionDefaults();
         return;
@@ -32,7 +33,7 @@ void Form1::Form_Load()
 // would give, so that a first printout or Save is sound. Geometry and font stay as designed.
 void Form1::applyOptionDefaults()
 {
-    StayOnTopState_ = QStringLiteral("No");
+    StayOnTopState_ = u"No";
     LinesPerPage_ = 60;
     WordWrapPos_ = 60;
     CheckLinesMenu();

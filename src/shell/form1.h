@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -61,7 +62,7 @@ public:
     // Form-level state, read by tests and by the commands of other subsystems.
     const QString& TempFile() const { return TempFile_; }
     const QString& CrLf() const { return CrLf_; }
-    const QString& StayOnTopState() const { return StayOnTopState_; }
+    const std::u16string& StayOnTopState() const { return StayOnTopState_; }
     std::int16_t LinesPerPage() const { return LinesPerPage_; }
     std::int16_t WordWrapPos() const { return WordWrapPos_; }
 
@@ -92,7 +93,7 @@ private:
 
     QString TempFile_;
     QString CrLf_;
-    QString StayOnTopState_;
+    std::u16string StayOnTopState_;
     std::int16_t LinesPerPage_ = 0;
     std::int16_t WordWrapPos_ = 0;
     // How the notes file was stored, so that a save writes it back the same way.

@@ -46,8 +46,8 @@ TEST_F(ClipboardCommands, WorkOnTheSelectionAndTheClipboardsText)
         SetUp();
         desktop.text1.select(c.start, c.length);
         (form.*c.click)();
-        EXPECT_EQ(desktop.text1.text(), QString::fromLatin1(c.text)) << c.command;
-        EXPECT_EQ(desktop.clipboard.text(), QString::fromLatin1(c.clipboard)) << c.command;
+        EXPECT_EQ(desktop.text1.text_, QString::fromLatin1(c.text)) << c.command;
+        EXPECT_EQ(desktop.clipboard.text_, QString::fromLatin1(c.clipboard)) << c.command;
         EXPECT_EQ(!desktop.clipboard.hasPicture, c.clipboardEmptied) << c.command;
     }
 }
@@ -80,7 +80,7 @@ TEST_F(ClipboardCommands, CutThenPasteGivesBackWhatWasCut)
     form.mnucut_Click();
     desktop.text1.select(0, 0);
     form.mnupaste_Click();
-    EXPECT_EQ(desktop.text1.text(), QStringLiteral("twoone\r\n three"));
+    EXPECT_EQ(desktop.text1.text_, QStringLiteral("twoone\r\n three"));
 }
 
 TEST_F(ClipboardCommands, PastingAnEmptyClipboardRemovesTheSelection)
@@ -88,5 +88,5 @@ TEST_F(ClipboardCommands, PastingAnEmptyClipboardRemovesTheSelection)
     desktop.clipboard.text_.clear();
     desktop.text1.select(0, 4);
     form.mnupaste_Click();
-    EXPECT_EQ(desktop.text1.text(), QStringLiteral("\ntwo three"));
+    EXPECT_EQ(desktop.text1.text_, QStringLiteral("\ntwo three"));
 }

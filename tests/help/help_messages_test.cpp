@@ -1,4 +1,5 @@
 #include "help/help_texts.h"
+#include "platform/qt/std_text.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
 
@@ -15,7 +16,7 @@ TEST(HelpMessages, UsageIsTitledWithTheVersionAndAboutWithTheProgramsName)
     form.mnuHow2Use_Click();
     ASSERT_EQ(desktop.messageBox.shown.size(), 3u);
     EXPECT_EQ(desktop.messageBox.shown[0].title, QStringLiteral("Quillet v1.6.7"));
-    EXPECT_EQ(desktop.messageBox.shown[0].text, help::usageText(QStringLiteral("\r\n")));
+    EXPECT_EQ(desktop.messageBox.shown[0].text, platform::qt::toQString(help::usageText(u"\r\n")));
     EXPECT_EQ(desktop.messageBox.shown[1].title, QStringLiteral("Quillet"));
     EXPECT_TRUE(desktop.messageBox.shown[1].text.startsWith(QStringLiteral("Quillet v1.6.7\r\n")));
     EXPECT_EQ(desktop.messageBox.shown[2].text, desktop.messageBox.shown[0].text);

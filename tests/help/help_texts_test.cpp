@@ -2,50 +2,73 @@
 // expects the values the build was configured with, or those it is told in the environment.
 
 #include "help/help_texts.h"
+#include "platform/text_codec.h"
 
-#include <QStringList>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
-const QString crLf = QStringLiteral("\r\n");
+const std::u16string crLf = u"\r\n";
 
-QStringList rowsOf(const QString& text)
+// The rows in UTF-8, to be compared with the build's settings as they were given.
+std::vector<std::string> rowsOf(const std::u16string& text)
 {
-    EXPECT_TRUE(text.endsWith(crLf + crLf)) << "ends with an empty last row";
-    QStringList rows = text.split(crLf);
-    rows.removeLast(); // the text ends with a line break
+    EXPECT_TRUE(text.ends_with(crLf + crLf)) << "ends with an empty last row";
+    std::vector<std::string> rows;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find(crLf, from), text.size());
+        rows.push_back(platform::encodeText(text.substr(from, end - from), platform::TextEncoding::Utf8).bytes);
+        from = end + crLf.size();
+    }
     return rows;
 }
 
-QString expectedWebPage()
+std::size_t lineBreaks(const std::u16string& text)
 {
-    return qEnvironmentVariable("QUILLET_EXPECTED_WEB_PAGE", QStringLiteral(QUILLET_CONFIGURED_WEB_PAGE));
+    std::size_t count = 0;
+    for (std::size_t at = text.find(crLf); at != std::u16string::npos; at = text.find(crLf, at + 1))
+        ++count;
+    return count;
 }
 
-QString expectedEmail()
+std::string setting(const char* variable, const char* configured)
 {
-    return qEnvironmentVariable("QUILLET_EXPECTED_EMAIL", QStringLiteral(QUILLET_CONFIGURED_EMAIL));
+    const char* told = std::getenv(variable);
+    return told ? told : configured;
+}
+
+std::string expectedWebPage()
+{
+    return setting("QUILLET_EXPECTED_WEB_PAGE", QUILLET_CONFIGURED_WEB_PAGE);
+}
+
+std::string expectedEmail()
+{
+    return setting("QUILLET_EXPECTED_EMAIL", QUILLET_CONFIGURED_EMAIL);
 }
 
 } // namespace
 
 TEST(HelpTexts, TheVersionStringIsPlainDecimal)
 {
-    EXPECT_EQ(help::versionString({1, 6, 7}), QStringLiteral("Quillet v1.6.7"));
-    EXPECT_EQ(help::versionString({10, 0, 1234}), QStringLiteral("Quillet v10.0.1234"));
+    EXPECT_EQ(help::versionString({1, 6, 7}), u"Quillet v1.6.7");
+    EXPECT_EQ(help::versionString({10, 0, 1234}), u"Quillet v10.0.1234");
 }
 
 TEST(HelpTexts, UsageTextHasItsTwentySixRows)
 {
-    const QString text = help::usageText(crLf);
-    EXPECT_EQ(text.count(crLf), 26);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Quillet is a simple notepad app for\r\n")));
-    const QStringList rows = rowsOf(text);
-    ASSERT_EQ(rows.size(), 26);
+    const std::u16string text = help::usageText(crLf);
+    EXPECT_EQ(lineBreaks(text), 26u);
+    EXPECT_TRUE(text.starts_with(u"Quillet is a simple notepad app for\r\n"));
+    const std::vector<std::string> rows = rowsOf(text);
+    ASSERT_EQ(rows.size(), 26u);
     const struct {
         int row;
-        QString text;
+        std::string text;
     } fixed[] = {
         {1, "Quillet is a simple notepad app for"},
         {2, "your desktop.  "},
@@ -72,22 +95,26 @@ TEST(HelpTexts, UsageTextHasItsTwentySixRows)
     for (const auto& row : fixed)
         EXPECT_EQ(rows[row.row - 1], row.text) << "row " << row.row;
     // The runtime notice names the libraries, where the system keeps them and how to install them.
-    const QString notice = rows.mid(15, 5).join(' ');
-    for (const char* word : {"Qt 6", "Widgets", "PrintSupport", "/lib", "apt-get install"})
-        EXPECT_TRUE(notice.contains(QLatin1String(word))) << word << " in " << notice.toStdString();
+    std::string notice;
     for (int row = 16; row <= 20; ++row)
-        EXPECT_FALSE(rows[row - 1].isEmpty()) << "row " << row;
+        notice += rows[row - 1] + ' ';
+    for (const char* word : {"Qt 6", "Core", "Gui", "Widgets", "/lib", "apt-get install"})
+        EXPECT_NE(notice.find(word), std::string::npos) << word << " in " << notice;
+    // Printing writes its own PDF, so no print module of Qt is needed.
+    EXPECT_EQ(notice.find("rint"), std::string::npos) << notice;
+    for (int row = 16; row <= 20; ++row)
+        EXPECT_FALSE(rows[row - 1].empty()) << "row " << row;
 }
 
 TEST(HelpTexts, AboutTextHasItsFiveRows)
 {
-    const QString text = help::aboutText({1, 6, 7}, crLf);
-    EXPECT_EQ(text.count(crLf), 5);
-    const QStringList rows = rowsOf(text);
-    ASSERT_EQ(rows.size(), 5);
-    EXPECT_EQ(rows[0], QStringLiteral("Quillet v1.6.7"));
-    EXPECT_TRUE(rows[1].contains(QLatin1String("Quillet authors")));
-    EXPECT_TRUE(rows[2].contains(QLatin1String("2026")) && rows[2].contains(QLatin1String("Quillet authors")));
-    EXPECT_EQ(rows[3], QStringLiteral("Free to use, copy and share.  "));
-    EXPECT_EQ(rows[4], QString());
+    const std::u16string text = help::aboutText({1, 6, 7}, crLf);
+    EXPECT_EQ(lineBreaks(text), 5u);
+    const std::vector<std::string> rows = rowsOf(text);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], "Quillet v1.6.7");
+    EXPECT_NE(rows[1].find("Quillet authors"), std::string::npos);
+    EXPECT_TRUE(rows[2].find("2026") != std::string::npos && rows[2].find("Quillet authors") != std::string::npos);
+    EXPECT_EQ(rows[3], "Free to use, copy and share.  ");
+    EXPECT_EQ(rows[4], "");
 }

@@ -1,4 +1,5 @@
 #include "platform/event_delivery.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
@@ -55,7 +56,7 @@ TEST_F(NotesFile, ReadingDropsLeadingEmptyLinesAndJoinsTheRestWithCrLf)
         desktop.text1.text_ = "stale";
         desktop.writeNotes(c.file);
         form.mnuRevert_Click();
-        EXPECT_EQ(desktop.text1.text(), c.text) << c.file.toHex().toStdString();
+        EXPECT_EQ(desktop.text1.text_, c.text) << c.file.toHex().toStdString();
     }
 }
 
@@ -95,7 +96,7 @@ TEST_F(NotesFile, SavedTextReadsBackUnchangedHoweverOftenItIsSaved)
     for (int round = 0; round < 3; ++round) {
         form.mnuSave_Click();
         form.mnuRevert_Click();
-        EXPECT_EQ(desktop.text1.text(), text);
+        EXPECT_EQ(desktop.text1.text_, text);
     }
 }
 
@@ -141,7 +142,7 @@ TEST_F(NotesFile, EachSaveWritesTheNotesWhateverTheSettingsDoAndReportsEveryFail
         if (!c.notesFail) {
             EXPECT_EQ(fresh.notes(), QByteArray("new\r\n"));
         }
-        EXPECT_EQ(fresh.text1.text(), QStringLiteral("new"));
+        EXPECT_EQ(fresh.text1.text_, QStringLiteral("new"));
         EXPECT_EQ(fresh.app.ended(), exits && delivered);
         if (delivered) {
             EXPECT_TRUE(fresh.messageBox.shown.empty());
@@ -167,7 +168,7 @@ TEST_F(NotesFile, RevertWithoutTheFileSaysSoAndKeepsTheText)
     ASSERT_EQ(desktop.messageBox.shown.size(), 1u);
     EXPECT_EQ(desktop.messageBox.shown[0].text, QStringLiteral("Error: quillet.txt not found"));
     EXPECT_EQ(desktop.messageBox.shown[0].title, std::nullopt);
-    EXPECT_EQ(desktop.text1.text(), QStringLiteral("unsaved edits"));
+    EXPECT_EQ(desktop.text1.text_, QStringLiteral("unsaved edits"));
     EXPECT_EQ(desktop.menus.checked, marksBefore);
 }
 
@@ -178,7 +179,7 @@ TEST_F(NotesFile, RevertShowsWhatIsOnDiskAndLeavesSettingsAlone)
     desktop.window.setTop(42);
     const qsizetype readsBefore = desktop.settings.reads.size();
     form.mnuRevert_Click();
-    EXPECT_EQ(desktop.text1.text(), QStringLiteral("changed elsewhere"));
+    EXPECT_EQ(desktop.text1.text_, QStringLiteral("changed elsewhere"));
     EXPECT_EQ(desktop.settings.reads.size(), readsBefore);
     EXPECT_EQ(desktop.window.top(), 42.0f);
 }
@@ -192,7 +193,7 @@ TEST_F(NotesFile, AFailedSaveKeepsTheOldFileWholeAndTheText)
     QDir(desktop.directory.path()).mkdir("quillet.txt");
     EXPECT_ANY_THROW(form.mnuSave_Click());
     EXPECT_TRUE(QFileInfo(notes).isDir());
-    EXPECT_EQ(desktop.text1.text(), QStringLiteral("new"));
+    EXPECT_EQ(desktop.text1.text_, QStringLiteral("new"));
 }
 
 TEST_F(NotesFile, AnUnreadableFileFailsTheReadInsteadOfLookingEmpty)
@@ -236,10 +237,10 @@ TEST_F(NotesFile, AFileTooLargeForMemoryIsRefusedNamingItsSize)
             try {
                 form.Form_Load();
             } catch (const platform::RuntimeError& error) {
-                const bool named = error.message().contains(desktop.notesPath()) &&
-                    error.message().contains(QLatin1String(c.inWords)) &&
-                    error.message().contains(QLatin1String("more than Quillet can hold in memory"));
-                std::_Exit(named && desktop.text1.text().isEmpty() && desktop.settings.reads.isEmpty() ? 0 : 2);
+                const bool named = platform::qt::toQString(error.message()).contains(desktop.notesPath()) &&
+                    platform::qt::toQString(error.message()).contains(QLatin1String(c.inWords)) &&
+                    platform::qt::toQString(error.message()).contains(QLatin1String("more than Quillet can hold in memory"));
+                std::_Exit(named && desktop.text1.text_.isEmpty() && desktop.settings.reads.isEmpty() ? 0 : 2);
             }
             std::_Exit(1);
         };
@@ -256,7 +257,7 @@ TEST_F(NotesFile, ARevertThatCannotReadTheFileLeavesTextCaretAndEncodingAsTheyWe
     QFile::remove(desktop.notesPath());
     ASSERT_TRUE(QFile::link("/proc/self/mem", desktop.notesPath()));
     EXPECT_ANY_THROW(form.mnuRevert_Click());
-    EXPECT_EQ(desktop.text1.text(), QStringLiteral("K\u00e4se und Brot"));
+    EXPECT_EQ(desktop.text1.text_, QStringLiteral("K\u00e4se und Brot"));
     EXPECT_EQ(desktop.text1.assignments, assignmentsBefore) << "the text box was touched";
     EXPECT_EQ(desktop.text1.selStart, 4);
     EXPECT_EQ(desktop.text1.selLength, 3);
@@ -271,6 +272,6 @@ TEST_F(NotesFile, ARevertReplacesTheTextInOneAssignment)
     desktop.writeNotes("new\r\ntext\r\n");
     const int assignmentsBefore = desktop.text1.assignments;
     form.mnuRevert_Click();
-    EXPECT_EQ(desktop.text1.text(), QStringLiteral("new\r\ntext"));
+    EXPECT_EQ(desktop.text1.text_, QStringLiteral("new\r\ntext"));
     EXPECT_EQ(desktop.text1.assignments, assignmentsBefore + 1);
 }

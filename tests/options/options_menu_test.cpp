@@ -25,7 +25,7 @@ protected:
     QString value(Value which) const
     {
         switch (which) {
-        case Value::Face: return desktop.text1.fontName();
+        case Value::Face: return desktop.text1.fontName_;
         case Value::Size: return QString::number(desktop.text1.fontSize_);
         case Value::Lines: return QString::number(form.LinesPerPage());
         case Value::Wrap: return QString::number(form.WordWrapPos());
@@ -129,7 +129,7 @@ TEST_F(OptionsMenu, StayOnTopTurnsOnOnlyFromNo)
             ASSERT_EQ(fresh.user32.calls.size(), i + 1) << c.stored;
             EXPECT_EQ(fresh.user32.calls[i].insertAfter, c.toggles[i]) << c.stored << " choice " << i;
             EXPECT_EQ(fresh.menus.isChecked("mnuStayOnTop"), c.marks[i]) << c.stored << " choice " << i;
-            EXPECT_EQ(started.StayOnTopState(), c.marks[i] ? QStringLiteral("Yes") : QStringLiteral("No"));
+            EXPECT_EQ(started.StayOnTopState(), c.marks[i] ? u"Yes" : u"No");
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "platform/conversions.h"
+#include "platform/qt/std_text.h"
 #include "platform/user32.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
@@ -34,8 +35,8 @@ TEST_F(Settings, AnEmptyStoreGivesTheDefaultsInTheirOrder)
     EXPECT_EQ(desktop.window.height(), 4000.0f);
     EXPECT_EQ(desktop.window.width(), 3500.0f);
     EXPECT_EQ(desktop.text1.fontSize(), 8.0f);
-    EXPECT_EQ(desktop.text1.fontName(), QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(form.StayOnTopState(), QStringLiteral("No"));
+    EXPECT_EQ(desktop.text1.fontName_, QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(form.StayOnTopState(), u"No");
     EXPECT_EQ(form.LinesPerPage(), 60);
     EXPECT_EQ(form.WordWrapPos(), 60);
     EXPECT_EQ(desktop.menus.checked, (QSet<QString>{"font8", "mnuSans", "mnu60lpp", "mnuwrap60"}));
@@ -58,7 +59,7 @@ TEST_F(Settings, StoredValuesAreAppliedAsTheyStand)
     EXPECT_EQ(desktop.window.left(), 7965.5f);
     EXPECT_EQ(desktop.window.height(), 6000.0f);
     EXPECT_EQ(desktop.window.width(), 4000.0f);
-    EXPECT_EQ(desktop.text1.fontName(), QStringLiteral("Courier New"));
+    EXPECT_EQ(desktop.text1.fontName_, QStringLiteral("Courier New"));
     EXPECT_EQ(form.LinesPerPage(), 66);
     EXPECT_EQ(form.WordWrapPos(), 75);
     EXPECT_EQ(desktop.menus.checked, (QSet<QString>{"font12", "mnucourier", "mnuwrap75"}));
@@ -100,7 +101,7 @@ TEST_F(Settings, StayOnTopIsComparedAsExactText)
         fakes::StartedForm run({{"StayOnTop", c.stored}});
         fakes::Desktop& fresh = run.desktop;
         Form1& started = run.form;
-        EXPECT_EQ(started.StayOnTopState(), QString::fromLatin1(c.state)) << c.stored;
+        EXPECT_EQ(platform::qt::toQString(started.StayOnTopState()), QString::fromLatin1(c.state)) << c.stored;
         EXPECT_EQ(fresh.menus.isChecked("mnuStayOnTop"), QLatin1String(c.state) == QLatin1String("Yes"));
         if (c.insertAfter) {
             ASSERT_EQ(fresh.user32.calls.size(), 1u) << c.stored;
@@ -235,10 +236,10 @@ TEST(SettingsGarbage, AnyTextInEveryKeyLeavesTheValuesSetTheMarksMatchingAndASou
         EXPECT_EQ(desktop.menus.isChecked("font8"), size == 8) << shown;
         EXPECT_EQ(desktop.menus.isChecked("font10"), size >= 9 && size <= 11) << shown;
         EXPECT_EQ(desktop.menus.isChecked("font12"), size == 12) << shown;
-        EXPECT_EQ(desktop.menus.isChecked("mnuSans"), desktop.text1.fontName() == "MS Sans Serif") << shown;
+        EXPECT_EQ(desktop.menus.isChecked("mnuSans"), desktop.text1.fontName_ == "MS Sans Serif") << shown;
         EXPECT_FALSE(desktop.menus.isChecked("mnucourier")) << shown;
-        EXPECT_EQ(desktop.menus.isChecked("mnuStayOnTop"), form.StayOnTopState() == "Yes") << shown;
-        EXPECT_EQ(form.StayOnTopState(), QString()) << shown;
+        EXPECT_EQ(desktop.menus.isChecked("mnuStayOnTop"), form.StayOnTopState() == u"Yes") << shown;
+        EXPECT_EQ(form.StayOnTopState(), u"") << shown;
         for (const int lines : {60, 65, 70})
             EXPECT_EQ(desktop.menus.isChecked(QStringLiteral("mnu%1lpp").arg(lines)), form.LinesPerPage() == lines)
                 << shown;
@@ -248,9 +249,9 @@ TEST(SettingsGarbage, AnyTextInEveryKeyLeavesTheValuesSetTheMarksMatchingAndASou
 
         form.mnuSave_Click();
         for (const char* key : {"WindowTop", "WindowLeft", "WindowHeight", "WindowWidth", "FontSize"})
-            EXPECT_TRUE(platform::textToSingle(desktop.storedSetting(key))) << shown << " " << key;
+            EXPECT_TRUE(platform::textToSingle(platform::qt::stdView(desktop.storedSetting(key)))) << shown << " " << key;
         for (const char* key : {"LinesPerPage", "WordWrapPos"})
-            EXPECT_TRUE(platform::textToInt16(desktop.storedSetting(key))) << shown << " " << key;
+            EXPECT_TRUE(platform::textToInt16(platform::qt::stdView(desktop.storedSetting(key)))) << shown << " " << key;
         EXPECT_EQ(desktop.storedSetting("Font"), value) << shown;
     }
 }

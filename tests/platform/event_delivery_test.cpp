@@ -11,7 +11,7 @@ TEST(EventDelivery, AFailingHandlerIsShownInABoxTitledQuilletAndTheProgramGoesOn
     platform::EventDelivery delivery(app, box);
     int after = 0;
     EXPECT_FALSE(delivery.deliver([&] {
-        throw platform::RuntimeError("Cannot save /x/quillet.txt: No space left on device");
+        throw platform::RuntimeError(u"Cannot save /x/quillet.txt: No space left on device");
         ++after;
     }));
     EXPECT_EQ(after, 0);

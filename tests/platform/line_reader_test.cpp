@@ -1,16 +1,17 @@
 #include "platform/line_reader.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
-QStringList linesOf(const QString& text)
+std::vector<std::u16string> linesOf(std::u16string_view text)
 {
-    QStringList lines;
+    std::vector<std::u16string> lines;
     platform::LineReader reader(text);
     while (!reader.atEnd())
-        lines.append(reader.readLine().toString());
+        lines.emplace_back(reader.readLine());
     return lines;
 }
 
@@ -19,20 +20,22 @@ QStringList linesOf(const QString& text)
 TEST(LineReader, LinesEndAtCrLfOrLoneLfAndALoneCrIsACharacter)
 {
     const struct {
-        QString text;
-        QStringList lines;
+        std::u16string text;
+        std::vector<std::u16string> lines;
     } cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\r\n", {"a"}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\r\n\r\n", {"a", ""}},
-        {"\r\n\r\nx\r\n", {"", "", "x"}},
-        {"a\nb\n", {"a", "b"}},
-        {"a\rb\r", {"a\rb\r"}},
-        {"a\r\r\nb", {"a\r", "b"}},
-        {"\n", {""}},
+        {u"", {}},
+        {u"a", {u"a"}},
+        {u"a\r\n", {u"a"}},
+        {u"a\r\nb", {u"a", u"b"}},
+        {u"a\r\n\r\n", {u"a", u""}},
+        {u"\r\n\r\nx\r\n", {u"", u"", u"x"}},
+        {u"a\nb\n", {u"a", u"b"}},
+        {u"a\rb\r", {u"a\rb\r"}},
+        {u"a\r\r\nb", {u"a\r", u"b"}},
+        {u"\n", {u""}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(linesOf(c.text), c.lines) << c.text.toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        EXPECT_EQ(linesOf(c.text), c.lines);
+    }
 }

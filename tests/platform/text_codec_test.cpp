@@ -1,40 +1,88 @@
 #include "platform/text_codec.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using platform::TextEncoding;
+using namespace std::string_literals;
+
+namespace {
+
+// The bytes in hexadecimal, for the messages of failed checks.
+std::string hex(std::string_view bytes)
+{
+    std::string text;
+    for (const char byte : bytes) {
+        const unsigned value = static_cast<unsigned char>(byte);
+        text += "0123456789abcdef"[value >> 4];
+        text += "0123456789abcdef"[value & 0xf];
+        text += ' ';
+    }
+    return text;
+}
+
+} // namespace
 
 TEST(TextCodec, ValidUtf8IsUtf8AndKeepsItsByteOrderMark)
 {
-    const QByteArray bytes = "\xef\xbb\xbf" "caf\xc3\xa9 \xe2\x82\xac";
+    const std::string bytes = "\xef\xbb\xbf" "caf\xc3\xa9 \xe2\x82\xac";
     const platform::DecodedText decoded = platform::decodeText(bytes);
     EXPECT_EQ(decoded.detected, TextEncoding::Utf8);
-    EXPECT_EQ(decoded.text, QStringLiteral("\ufeffcaf\u00e9 \u20ac"));
+    EXPECT_EQ(decoded.text, u"\ufeffcaf\u00e9 \u20ac");
     EXPECT_EQ(platform::encodeText(decoded.text, decoded.detected).bytes, bytes);
 }
 
 TEST(TextCodec, AnyOtherBytesAreWindows1252AndComeBackUnchanged)
 {
-    QByteArray every;
+    std::string every;
     for (int byte = 0; byte < 256; ++byte)
-        every.append(char(byte));
+        every += char(byte);
     const platform::DecodedText decoded = platform::decodeText(every);
     ASSERT_EQ(decoded.detected, TextEncoding::Windows1252);
-    EXPECT_EQ(decoded.text[0x80], QChar(0x20ac));
-    EXPECT_EQ(decoded.text[0x81], QChar(0x81)); // unassigned: the C1 control of the same value
-    EXPECT_EQ(decoded.text[0x9f], QChar(0x178));
-    EXPECT_EQ(decoded.text[0xe9], QChar(0xe9));
+    EXPECT_EQ(decoded.text[0x80], char16_t(0x20ac));
+    EXPECT_EQ(decoded.text[0x81], char16_t(0x81)); // unassigned: the C1 control of the same value
+    EXPECT_EQ(decoded.text[0x9f], char16_t(0x178));
+    EXPECT_EQ(decoded.text[0xe9], char16_t(0xe9));
     const platform::EncodedText encoded = platform::encodeText(decoded.text, decoded.detected);
     EXPECT_EQ(encoded.encoding, TextEncoding::Windows1252);
     EXPECT_EQ(encoded.bytes, every);
 }
 
-TEST(TextCodec, OverlongAndSurrogateUtf8AreLegacyBytes)
+// Overlong forms, encoded surrogates, code points past U+10FFFF and bytes that never start or
+// continue a sequence.
+TEST(TextCodec, IllFormedUtf8IsLegacyBytes)
 {
-    for (const QByteArray& bytes : {QByteArray("\xc0\xaf"), QByteArray("\xed\xa0\x80"), QByteArray("ab\xff")}) {
+    for (const std::string& bytes : {"\xc0\xaf"s, "\xc1\xbf"s, "\xe0\x9f\xbf"s, "\xed\xa0\x80"s, "\xed\xbf\xbf"s,
+                                    "\xf0\x8f\xbf\xbf"s, "\xf4\x90\x80\x80"s, "\xf5\x80\x80\x80"s, "ab\xff"s,
+                                    "\x80"s, "a\xc3\xa9\xa9"s}) {
+        SCOPED_TRACE(hex(bytes));
         const platform::DecodedText decoded = platform::decodeText(bytes);
-        EXPECT_EQ(decoded.detected, TextEncoding::Windows1252) << bytes.toHex().toStdString();
+        EXPECT_EQ(decoded.detected, TextEncoding::Windows1252);
         EXPECT_EQ(platform::encodeText(decoded.text, decoded.detected).bytes, bytes);
+    }
+}
+
+// The edges of each sequence length, a pair's worth of code point and the noncharacters are
+// characters like any other.
+TEST(TextCodec, WellFormedUtf8DecodesToItsCharacters)
+{
+    const struct {
+        std::string bytes;
+        std::u16string text;
+    } cases[] = {
+        {"\x7f", u"\x7f"},
+        {"\xc2\x80\xdf\xbf", u"\u0080\u07ff"},
+        {"\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80", u"\u0800\ud7ff\ue000"},
+        {"\xef\xbf\xbe\xef\xbf\xbf", u"\ufffe\uffff"},
+        {"\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", u"\U00010000\U0010ffff"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(hex(c.bytes));
+        const platform::DecodedText decoded = platform::decodeText(c.bytes);
+        EXPECT_EQ(decoded.detected, TextEncoding::Utf8);
+        EXPECT_EQ(decoded.text, c.text);
+        EXPECT_EQ(platform::encodeText(decoded.text, decoded.detected).bytes, c.bytes);
     }
 }
 
@@ -42,22 +90,20 @@ TEST(TextCodec, OverlongAndSurrogateUtf8AreLegacyBytes)
 // line end is "café" in Windows-1252).
 TEST(TextCodec, AFileThatEndsInsideAUtf8SequenceIsLegacyBytesAndKeepsThem)
 {
-    for (const QByteArray& bytes : {QByteArray("caf\xe9"), QByteArray("c\xc3"), QByteArray("\xf0\x9f\x98"),
-                                    QByteArray("\xef\xbb")}) {
+    for (const std::string& bytes : {"caf\xe9"s, "c\xc3"s, "\xf0\x9f\x98"s, "\xef\xbb"s}) {
+        SCOPED_TRACE(hex(bytes));
         const platform::DecodedText decoded = platform::decodeText(bytes);
-        EXPECT_EQ(decoded.detected, TextEncoding::Windows1252) << bytes.toHex().toStdString();
-        EXPECT_EQ(platform::encodeText(decoded.text, decoded.detected).bytes, bytes) << bytes.toHex().toStdString();
+        EXPECT_EQ(decoded.detected, TextEncoding::Windows1252);
+        EXPECT_EQ(platform::encodeText(decoded.text, decoded.detected).bytes, bytes);
     }
 }
 
 TEST(TextCodec, ALegacyTextWithACharacterWindows1252CannotHoldIsWrittenAsUtf8)
 {
-    const QString text = QStringLiteral("caf\u00e9 \u65e5");
-    const platform::EncodedText encoded = platform::encodeText(text, TextEncoding::Windows1252);
+    const platform::EncodedText encoded = platform::encodeText(u"caf\u00e9 \u65e5", TextEncoding::Windows1252);
     EXPECT_EQ(encoded.encoding, TextEncoding::Utf8);
-    EXPECT_EQ(encoded.bytes, text.toUtf8());
-    EXPECT_EQ(platform::encodeText(QStringLiteral("caf\u00e9 \u20ac"), TextEncoding::Windows1252).bytes,
-              QByteArray("caf\xe9 \x80"));
+    EXPECT_EQ(encoded.bytes, "caf\xc3\xa9 \xe6\x97\xa5");
+    EXPECT_EQ(platform::encodeText(u"caf\u00e9 \u20ac", TextEncoding::Windows1252).bytes, "caf\xe9 \x80");
 }
 
 // The form Windows' notepad gives its "Unicode" files, in both byte orders: the mark, then the
@@ -66,22 +112,22 @@ TEST(TextCodec, AFileWithAUtf16MarkIsUtf16OfItsOrderAndComesBackByteForByte)
 {
     struct Case {
         const char* what;
-        QByteArray bytes;
+        std::string bytes;
         TextEncoding encoding;
-        QString text;
+        std::u16string text;
     };
-    const QString pile = QStringLiteral("K\u00e4se \u65e5 ") + QChar(0xd83d) + QChar(0xde00) + QStringLiteral("\r\n");
+    const std::u16string pile = u"K\u00e4se \u65e5 "s + char16_t(0xd83d) + char16_t(0xde00) + u"\r\n";
     const Case cases[] = {
-        {"little endian", QByteArray("\xff\xfeK\0\xe4\0s\0e\0 \0\xe5\x65 \0\x3d\xd8\x00\xde\r\0\n\0", 24),
+        {"little endian", std::string("\xff\xfeK\0\xe4\0s\0e\0 \0\xe5\x65 \0\x3d\xd8\x00\xde\r\0\n\0", 24),
          TextEncoding::Utf16LittleEndian, pile},
-        {"big endian", QByteArray("\xfe\xff\0K\0\xe4\0s\0e\0 \x65\xe5\0 \xd8\x3d\xde\x00\0\r\0\n", 24),
+        {"big endian", std::string("\xfe\xff\0K\0\xe4\0s\0e\0 \x65\xe5\0 \xd8\x3d\xde\x00\0\r\0\n", 24),
          TextEncoding::Utf16BigEndian, pile},
-        {"just the mark", QByteArray("\xff\xfe"), TextEncoding::Utf16LittleEndian, QString()},
-        {"unpaired surrogates", QByteArray("\xff\xfe\x00\xdc" "a\0\x00\xd8", 8), TextEncoding::Utf16LittleEndian,
-         QString(QChar(0xdc00)) + u'a' + QChar(0xd800)},
-        {"a second mark is text", QByteArray("\xfe\xff\xfe\xff", 4), TextEncoding::Utf16BigEndian, QStringLiteral("\ufeff")},
-        {"a mark alone is no UTF-16 in UTF-8", QByteArray("\xef\xbb\xbf\xff\xfe"), TextEncoding::Windows1252,
-         QStringLiteral("\u00ef\u00bb\u00bf\u00ff\u00fe")},
+        {"just the mark", "\xff\xfe", TextEncoding::Utf16LittleEndian, u""},
+        {"unpaired surrogates", std::string("\xff\xfe\x00\xdc" "a\0\x00\xd8", 8), TextEncoding::Utf16LittleEndian,
+         std::u16string(1, char16_t(0xdc00)) + u'a' + char16_t(0xd800)},
+        {"a second mark is text", std::string("\xfe\xff\xfe\xff", 4), TextEncoding::Utf16BigEndian, u"\ufeff"},
+        {"a mark alone is no UTF-16 in UTF-8", "\xef\xbb\xbf\xff\xfe", TextEncoding::Windows1252,
+         u"\u00ef\u00bb\u00bf\u00ff\u00fe"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,8 +137,8 @@ TEST(TextCodec, AFileWithAUtf16MarkIsUtf16OfItsOrderAndComesBackByteForByte)
         EXPECT_EQ(platform::decodeText(c.bytes, c.encoding), c.text);
         const platform::EncodedText encoded = platform::encodeText(decoded.text, decoded.detected);
         EXPECT_EQ(encoded.encoding, c.encoding);
-        EXPECT_EQ(encoded.bytes.toHex(' '), c.bytes.toHex(' '));
-        EXPECT_EQ(platform::TextEncoder(c.encoding).encodedSize({decoded.text}), c.bytes.size());
+        EXPECT_EQ(hex(encoded.bytes), hex(c.bytes));
+        EXPECT_EQ(platform::TextEncoder(c.encoding).encodedSize({decoded.text}), std::int64_t(c.bytes.size()));
     }
 }
 
@@ -102,8 +148,7 @@ TEST(TextCodec, BytesNotInTheKnownEncodingAreReadAsWindows1252)
 {
     for (const TextEncoding known : {TextEncoding::Utf8, TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian}) {
         SCOPED_TRACE(int(known));
-        const QByteArray bytes("\xfe\xff\xe9", 3);
-        EXPECT_EQ(platform::decodeText(bytes, known), QStringLiteral("\u00fe\u00ff\u00e9"));
+        EXPECT_EQ(platform::decodeText(std::string("\xfe\xff\xe9", 3), known), u"\u00fe\u00ff\u00e9");
     }
 }
 
@@ -111,8 +156,8 @@ TEST(TextCodec, BytesNotInTheKnownEncodingAreReadAsWindows1252)
 // beforehand is the size written, or more, never less.
 TEST(TextCodec, PiecesMakeOneTextWithOneMarkOfTheToldSize)
 {
-    const QString high(QChar(0xd83d)), low(QChar(0xde00));
-    const std::initializer_list<QStringView> rows[] = {
+    const std::u16string high(1, char16_t(0xd83d)), low(1, char16_t(0xde00));
+    const std::initializer_list<std::u16string_view> rows[] = {
         {u"ab", high, low, u"\r\n"},
         {u"caf\u00e9", u"", u"\u20ac\r\n"},
         {high, u"x", low},
@@ -121,25 +166,49 @@ TEST(TextCodec, PiecesMakeOneTextWithOneMarkOfTheToldSize)
     for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Windows1252,
                                         TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian}) {
         for (const auto& parts : rows) {
-            QString whole;
-            for (const QStringView part : parts)
+            std::u16string whole;
+            for (const std::u16string_view part : parts)
                 whole += part;
             if (platform::encodingToWrite(parts, encoding) != encoding)
                 continue;
             SCOPED_TRACE(int(encoding));
-            SCOPED_TRACE(whole.toStdU16String().size());
+            SCOPED_TRACE(whole.size());
             platform::TextEncoder encoder(encoding);
-            const qint64 told = encoder.encodedSize(parts);
-            QByteArray bytes;
-            for (const QStringView part : parts)
+            const std::int64_t told = encoder.encodedSize(parts);
+            std::string bytes;
+            for (const std::u16string_view part : parts)
                 bytes += encoder.encode(part);
-            EXPECT_EQ(bytes.toHex(' '), platform::encodeText(whole, encoding).bytes.toHex(' '));
+            EXPECT_EQ(hex(bytes), hex(platform::encodeText(whole, encoding).bytes));
             // UTF-8 cannot hold an unpaired surrogate: it is written as less than it was told.
-            if (encoding == TextEncoding::Utf8 && whole.size() == 3 && whole[0].isHighSurrogate())
-                EXPECT_GE(told, bytes.size());
+            if (encoding == TextEncoding::Utf8 && whole.size() == 3 && whole[0] == high[0])
+                EXPECT_GE(told, std::int64_t(bytes.size()));
             else
-                EXPECT_EQ(told, bytes.size());
+                EXPECT_EQ(told, std::int64_t(bytes.size()));
         }
+    }
+}
+
+// In UTF-8 a surrogate with no other half is U+FFFD; a pair split between two pieces is whole.
+TEST(TextCodec, Utf8WritesAnUnpairedSurrogateAsTheReplacementCharacter)
+{
+    const std::u16string high(1, char16_t(0xd83d)), low(1, char16_t(0xde00));
+    const struct {
+        std::vector<std::u16string> parts;
+        std::string bytes;
+    } cases[] = {
+        {{high + u"a"}, "\xef\xbf\xbd" "a"},
+        {{u"a" + low + u"b"}, "a\xef\xbf\xbd" "b"},
+        {{high, u"", low}, "\xf0\x9f\x98\x80"},
+        {{high, u"a"}, "\xef\xbf\xbd" "a"},
+        {{low, low + u"\r\n"}, "\xef\xbf\xbd\xef\xbf\xbd\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(hex(c.bytes));
+        platform::TextEncoder encoder(TextEncoding::Utf8);
+        std::string bytes;
+        for (const std::u16string& part : c.parts)
+            bytes += encoder.encode(part);
+        EXPECT_EQ(hex(bytes), hex(c.bytes));
     }
 }
 
@@ -147,11 +216,11 @@ TEST(TextCodec, PiecesMakeOneTextWithOneMarkOfTheToldSize)
 // become even and read back as UTF-16, so its text is saved in UTF-8 and reads back the same.
 TEST(TextCodec, AWindows1252TextThatBeginsLikeAUtf16MarkIsWrittenAsUtf8)
 {
-    for (const QByteArray& bytes : {QByteArray("\xff\xfe" "a"), QByteArray("\xfe\xff" "a\r\n")}) {
-        SCOPED_TRACE(bytes.toHex().toStdString());
+    for (const std::string& bytes : {"\xff\xfe" "a"s, "\xfe\xff" "a\r\n"s}) {
+        SCOPED_TRACE(hex(bytes));
         const platform::DecodedText decoded = platform::decodeText(bytes);
         ASSERT_EQ(decoded.detected, TextEncoding::Windows1252);
-        const QString saved = decoded.text + QStringLiteral("\r\n");
+        const std::u16string saved = decoded.text + u"\r\n";
         const platform::EncodedText encoded = platform::encodeText(saved, decoded.detected);
         EXPECT_EQ(encoded.encoding, TextEncoding::Utf8);
         EXPECT_EQ(platform::decodeText(encoded.bytes).text, saved);

@@ -1,4 +1,5 @@
-#include "platform/file_name.h"
+#include "platform/posix/file_name.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 void save(const QString& path, QStringView text)
 {
-    platform::saveTextAtomically(path, {text}, platform::TextEncoding::Utf8);
+    platform::saveTextAtomically(path, {platform::qt::stdView(text)}, platform::TextEncoding::Utf8);
 }
 
 class TextFile : public ::testing::Test {
@@ -123,7 +124,7 @@ TEST_F(TextFile, SavesThePartsInOneEncodingEvenWhenACharacterFallsBetweenPieces)
     QString big(1 << 18, u'a');
     big[(1 << 18) - 1] = QChar(0xd83d);
     big += QChar(0xde00);
-    EXPECT_EQ(platform::saveTextAtomically(file, {big, u"\r\n"}, platform::TextEncoding::Windows1252),
+    EXPECT_EQ(platform::saveTextAtomically(file, {platform::qt::stdView(big), u"\r\n"}, platform::TextEncoding::Windows1252),
               platform::TextEncoding::Utf8);
     EXPECT_EQ(platform::readFileBytes(file), (big + QStringLiteral("\r\n")).toUtf8());
     EXPECT_EQ(platform::saveTextAtomically(file, {u"caf\u00e9 \u20ac", u"\r\n"}, platform::TextEncoding::Windows1252),
@@ -138,7 +139,7 @@ TEST_F(TextFile, FailuresNameTheFileAndTheReason)
         save(path("folder"), u"x");
         FAIL() << "writing over a directory succeeded";
     } catch (const platform::RuntimeError& error) {
-        EXPECT_TRUE(error.message().contains(path("folder"))) << error.what();
+        EXPECT_TRUE(platform::qt::toQString(error.message()).contains(path("folder"))) << error.what();
     }
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
@@ -146,8 +147,8 @@ TEST_F(TextFile, FailuresNameTheFileAndTheReason)
         platform::readFileBytes(path("missing"));
         FAIL() << "reading a missing file succeeded";
     } catch (const platform::RuntimeError& error) {
-        EXPECT_TRUE(error.message().contains(path("missing"))) << error.what();
-        EXPECT_TRUE(error.message().contains("No such file")) << error.what();
+        EXPECT_TRUE(platform::qt::toQString(error.message()).contains(path("missing"))) << error.what();
+        EXPECT_TRUE(platform::qt::toQString(error.message()).contains("No such file")) << error.what();
     }
 }
 
@@ -244,8 +245,8 @@ TEST_F(TextFile, OnlyARegularFileIsReplaced)
             save(name, u"text");
             ADD_FAILURE() << "saved over " << c.kind;
         } catch (const platform::RuntimeError& error) {
-            EXPECT_TRUE(error.message().contains(name)) << error.what();
-            EXPECT_TRUE(error.message().contains(QLatin1String(c.kind))) << error.what();
+            EXPECT_TRUE(platform::qt::toQString(error.message()).contains(name)) << error.what();
+            EXPECT_TRUE(platform::qt::toQString(error.message()).contains(QLatin1String(c.kind))) << error.what();
         }
         const struct stat after = statusOf(name);
         EXPECT_EQ(after.st_ino, before.st_ino);
@@ -288,8 +289,8 @@ TEST_F(TextFile, AFolderThatTakesNoNewFileHasItsFileWrittenInPlace)
         save(file, u"refused");
         ADD_FAILURE() << "saved into a file that refuses";
     } catch (const platform::RuntimeError& error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("the folder %1 does not take a new file").arg(folder))) << error.what();
-        EXPECT_TRUE(error.message().contains(QStringLiteral("the file cannot be written"))) << error.what();
+        EXPECT_TRUE(platform::qt::toQString(error.message()).contains(QStringLiteral("the folder %1 does not take a new file").arg(folder))) << error.what();
+        EXPECT_TRUE(platform::qt::toQString(error.message()).contains(QStringLiteral("the file cannot be written"))) << error.what();
     }
     EXPECT_EQ(platform::readFileBytes(file), QByteArray("short"));
     immutableFile.reset();
@@ -300,7 +301,7 @@ TEST_F(TextFile, AFolderThatTakesNoNewFileHasItsFileWrittenInPlace)
 // A name that is not UTF-8 is the name of its own file, written and read by its bytes.
 TEST_F(TextFile, ANameThatIsNotUtf8IsItsOwnFile)
 {
-    const QString latin1 = platform::fileNameFromNative(QFile::encodeName(dir.path()).toStdString() + "/caf\xe9");
+    const QString latin1 = platform::qt::toQString(platform::fileNameFromNative(QFile::encodeName(dir.path()).toStdString() + "/caf\xe9"));
     save(latin1, u"latin");
     save(path(QStringLiteral("caf\ufffd")), u"other");
     EXPECT_TRUE(platform::fileExists(latin1));

@@ -1,3 +1,4 @@
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "shell/form1.h"
@@ -255,7 +256,7 @@ TEST_F(PrintJob, AJobThatFailsPartWayLeavesNoSpoolFileAndTheNormalPointer)
     desktop.text1.text_ = "one\r\ntwo\r\nthree";
     desktop.printer.beforeLine = [](const QString& text) {
         if (text == "     two")
-            throw platform::RuntimeError("Cannot print on Office: the printer is out of paper");
+            throw platform::RuntimeError(u"Cannot print on Office: the printer is out of paper");
     };
     EXPECT_THROW(form.mnuPrint_Click(), platform::RuntimeError);
     EXPECT_TRUE(spoolGone());
@@ -271,7 +272,7 @@ TEST_F(PrintJob, ASpoolFileThatCannotBeCreatedEndsTheJobBeforeAnythingIsPrinted)
         form.mnuPrint_Click();
         FAIL() << "the job went on without its spool file";
     } catch (const platform::RuntimeError& error) {
-        EXPECT_TRUE(error.message().contains(form.TempFile())) << error.what();
+        EXPECT_TRUE(platform::qt::toQString(error.message()).contains(form.TempFile())) << error.what();
     }
     EXPECT_TRUE(QFileInfo(form.TempFile()).isDir());
     EXPECT_TRUE(desktop.printer.unfinished().empty());

@@ -25,7 +25,7 @@ TEST_F(Form1Test, StartUpSetsTheSpoolPathAndLineBreakAndLoadsNotesThenSettings)
     form.Form_Load();
     EXPECT_EQ(form.TempFile(), QDir::toNativeSeparators(desktop.directory.path() + "/$quillet.tmp"));
     EXPECT_EQ(form.CrLf(), QStringLiteral("\r\n"));
-    EXPECT_EQ(desktop.text1.text(), QStringLiteral("first\r\nsecond"));
+    EXPECT_EQ(desktop.text1.text_, QStringLiteral("first\r\nsecond"));
     EXPECT_EQ(desktop.window.top(), 1500.0f);
     EXPECT_FALSE(desktop.app.ended());
 }
@@ -49,13 +49,13 @@ TEST_F(Form1Test, WithoutANotesFileTheWindowKeepsItsDesignAndTheOptionDefaults)
 {
     desktop.storeSetting("WindowTop", "1500");
     form.Form_Load();
-    EXPECT_TRUE(desktop.text1.text().isEmpty());
+    EXPECT_TRUE(desktop.text1.text_.isEmpty());
     EXPECT_TRUE(desktop.settings.reads.isEmpty());
     EXPECT_EQ(desktop.window.top(), 1125.0f);
-    EXPECT_EQ(desktop.text1.fontName(), QStringLiteral("Design Sans"));
+    EXPECT_EQ(desktop.text1.fontName_, QStringLiteral("Design Sans"));
     EXPECT_EQ(form.LinesPerPage(), 60);
     EXPECT_EQ(form.WordWrapPos(), 60);
-    EXPECT_EQ(form.StayOnTopState(), QStringLiteral("No"));
+    EXPECT_EQ(form.StayOnTopState(), u"No");
     EXPECT_EQ(desktop.menus.checked, (QSet<QString>{"mnu60lpp", "mnuwrap60"}));
     EXPECT_TRUE(desktop.user32.calls.empty());
 }
@@ -64,7 +64,7 @@ TEST_F(Form1Test, AnEmptyNotesFileStillLoadsTheSettings)
 {
     desktop.writeNotes("");
     form.Form_Load();
-    EXPECT_TRUE(desktop.text1.text().isEmpty());
+    EXPECT_TRUE(desktop.text1.text_.isEmpty());
     EXPECT_EQ(desktop.settings.reads.size(), 9);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Form1Test, QuitEndsAndWritesNothing)
 {
     desktop.writeNotes("saved\r\n");
     form.Form_Load();
-    desktop.text1.setText("edited");
+    desktop.text1.setText(u"edited");
     form.mnuQuit_Click();
     EXPECT_TRUE(desktop.app.ended());
     EXPECT_TRUE(desktop.settings.writes.isEmpty());
@@ -102,7 +102,7 @@ TEST_F(Form1Test, SaveAndExitWritesSettingsThenNotesThenEnds)
 {
     desktop.writeNotes("saved\r\n");
     form.Form_Load();
-    desktop.text1.setText("edited");
+    desktop.text1.setText(u"edited");
     form.mnuExitAndSave_Click();
     EXPECT_EQ(desktop.settings.writes, allSettings);
     EXPECT_EQ(desktop.notes(), QByteArray("edited\r\n"));

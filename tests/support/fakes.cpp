@@ -7,8 +7,9 @@
 
 namespace fakes {
 
-void Menus::setChecked(const QString& item, bool on)
+void Menus::setChecked(const std::u16string& name, bool on)
 {
+    const QString item = platform::qt::toQString(name);
     writes.append(item);
     if (on)
         checked.insert(item);
@@ -17,37 +18,38 @@ void Menus::setChecked(const QString& item, bool on)
 }
 
 namespace {
-QString storeKey(const QString& application, const QString& section, const QString& key)
+QString storeKey(const std::u16string& application, const std::u16string& section, const std::u16string& key)
 {
-    return application + QLatin1Char('/') + section + QLatin1Char('/') + key;
+    return platform::qt::toQString(application + u'/' + section + u'/' + key);
 }
 } // namespace
 
-QString SettingsStore::read(const QString& application, const QString& section, const QString& key,
-                            const QString& defaultValue) const
+std::u16string SettingsStore::read(const std::u16string& application, const std::u16string& section,
+                                   const std::u16string& key, const std::u16string& defaultValue) const
 {
-    reads.append(key);
-    return values.value(storeKey(application, section, key), defaultValue);
+    using platform::qt::toQString;
+    reads.append(toQString(key));
+    return platform::qt::toStdText(values.value(storeKey(application, section, key), toQString(defaultValue)));
 }
 
-void SettingsStore::write(const QString& application, const QString& section,
+void SettingsStore::write(const std::u16string& application, const std::u16string& section,
                           const std::vector<platform::SettingsEntry>& entries)
 {
     if (beforeWrite)
         beforeWrite();
     if (failWrites)
-        throw platform::RuntimeError(QStringLiteral("Cannot save the settings: disk full"));
+        throw platform::RuntimeError(u"Cannot save the settings: disk full");
     ++writeCalls;
     for (const platform::SettingsEntry& entry : entries) {
-        writes.append(entry.key);
-        values.insert(storeKey(application, section, entry.key), entry.value);
+        writes.append(platform::qt::toQString(entry.key));
+        values.insert(storeKey(application, section, entry.key), platform::qt::toQString(entry.value));
     }
 }
 
 platform::Control& Screen::activeControl()
 {
     if (!focused_)
-        throw platform::RuntimeError(QStringLiteral("No text box has the keyboard focus."));
+        throw platform::RuntimeError(u"No text box has the keyboard focus.");
     return *focused_;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/menus.h"
 #include "platform/message_box.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
 #include "platform/text_box.h"
@@ -27,7 +28,7 @@ namespace fakes {
 
 class Application : public platform::Application {
 public:
-    QString programDirectory() const override { return directory; }
+    std::u16string programDirectory() const override { return platform::qt::toStdText(directory); }
     bool previousInstance() override { return anotherRunning; }
     platform::Version version() const override { return {1, 6, 7}; }
     void endProgram() override { isEnded = true; }
@@ -56,10 +57,14 @@ public:
 
 class TextBox : public platform::TextBox {
 public:
-    QString text() const override { return text_; }
-    void setText(const QString& text) override { text_ = text; ++assignments; }
-    QString fontName() const override { return fontName_; }
-    void setFontName(const QString& name) override { fontName_ = name; }
+    std::u16string text() const override { return platform::qt::toStdText(text_); }
+    void setText(std::u16string_view text) override
+    {
+        text_ = platform::qt::toQString(text);
+        ++assignments;
+    }
+    std::u16string fontName() const override { return platform::qt::toStdText(fontName_); }
+    void setFontName(const std::u16string& name) override { fontName_ = platform::qt::toQString(name); }
     // Like a real font, the size in effect may differ from the one set.
     float fontSize() const override { return reportedSize ? *reportedSize : fontSize_; }
     void setFontSize(float points) override { fontSize_ = points; }
@@ -67,10 +72,10 @@ public:
     float width() const override { return width_; }
     void setHeight(float twips) override { height_ = twips; }
     void setWidth(float twips) override { width_ = twips; }
-    QString selText() const override { return text_.mid(selStart, selLength); }
-    void setSelText(const QString& text) override
+    std::u16string selText() const override { return platform::qt::toStdText(text_.mid(selStart, selLength)); }
+    void setSelText(const std::u16string& text) override
     {
-        text_.replace(selStart, selLength, text);
+        text_.replace(selStart, selLength, platform::qt::toQString(text));
         selStart += text.size();
         selLength = 0;
     }
@@ -91,7 +96,7 @@ public:
 
 class Menus : public platform::Menus {
 public:
-    void setChecked(const QString& item, bool on) override;
+    void setChecked(const std::u16string& item, bool on) override;
     bool isChecked(const QString& item) const { return checked.contains(item); }
 
     QSet<QString> checked;
@@ -105,18 +110,19 @@ struct Message {
 
 class MessageBox : public platform::MessageBox {
 public:
-    void show(const QString& text, const std::optional<QString>& title) override
+    void show(const std::u16string& text, const std::optional<std::u16string>& title) override
     {
-        shown.push_back({text, title});
+        shown.push_back({platform::qt::toQString(text),
+                         title ? std::optional(platform::qt::toQString(*title)) : std::nullopt});
     }
     std::vector<Message> shown;
 };
 
 class SettingsStore : public platform::SettingsStore {
 public:
-    QString read(const QString& application, const QString& section, const QString& key,
-                 const QString& defaultValue) const override;
-    void write(const QString& application, const QString& section,
+    std::u16string read(const std::u16string& application, const std::u16string& section,
+                        const std::u16string& key, const std::u16string& defaultValue) const override;
+    void write(const std::u16string& application, const std::u16string& section,
                const std::vector<platform::SettingsEntry>& entries) override;
 
     // Keys are "application/section/key".
@@ -147,8 +153,8 @@ public:
 
 class Clock : public platform::Clock {
 public:
-    QString shortDate() const override { return date; }
-    QString longTime() const override { return time; }
+    std::u16string shortDate() const override { return platform::qt::toStdText(date); }
+    std::u16string longTime() const override { return platform::qt::toStdText(time); }
     QString date = QStringLiteral("21/12/1998");
     QString time = QStringLiteral("14:05:09");
 };
@@ -162,12 +168,12 @@ public:
         hasPicture = false;
         log.append(QStringLiteral("clear"));
     }
-    void setText(const QString& text) override
+    void setText(const std::u16string& text) override
     {
-        text_ = text;
-        log.append(QStringLiteral("set ") + text);
+        text_ = platform::qt::toQString(text);
+        log.append(QStringLiteral("set ") + text_);
     }
-    QString text() const override { return text_; }
+    std::u16string text() const override { return platform::qt::toStdText(text_); }
 
     QString text_;
     bool hasPicture = false;

@@ -1,5 +1,6 @@
 #include "platform/qt/cups_library.h"
 
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 
 #include <QLibrary>
@@ -12,8 +13,8 @@ public:
     Loader() : library_(QStringLiteral("cups"), 2)
     {
         if (!library_.load())
-            throw RuntimeError(QStringLiteral("Cannot print: the print system's library is missing (%1).")
-                                   .arg(library_.errorString()));
+            throw RuntimeError(toStdText(QStringLiteral("Cannot print: the print system's library is missing (%1).")
+                                   .arg(library_.errorString())));
     }
 
     template <typename Function>
@@ -21,8 +22,8 @@ public:
     {
         function = reinterpret_cast<Function>(library_.resolve(name));
         if (!function)
-            throw RuntimeError(QStringLiteral("Cannot print: the print system's library has no %1.")
-                                   .arg(QLatin1String(name)));
+            throw RuntimeError(toStdText(QStringLiteral("Cannot print: the print system's library has no %1.")
+                                   .arg(QLatin1String(name))));
     }
 
 private:

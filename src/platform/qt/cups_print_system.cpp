@@ -1,6 +1,7 @@
 #include "platform/qt/cups_print_system.h"
 
 #include "platform/qt/cups_library.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 
 #include <memory>
@@ -12,8 +13,8 @@ constexpr int answerMilliseconds = 5000;
 
 RuntimeError noAnswer()
 {
-    return RuntimeError(QStringLiteral("Cannot print: the print system at %1 does not answer.")
-                            .arg(QString::fromUtf8(cups().server())));
+    return RuntimeError(toStdText(QStringLiteral("Cannot print: the print system at %1 does not answer.")
+                            .arg(QString::fromUtf8(cups().server()))));
 }
 
 // One connection to the print system, on which every request gives up once the print system
@@ -40,8 +41,8 @@ public:
     {
         if (silent_)
             return noAnswer();
-        return RuntimeError(QStringLiteral("%1 (%2).").arg(problem,
-                                                           QString::fromUtf8(cups().lastErrorString())));
+        return RuntimeError(toStdText(QStringLiteral("%1 (%2).").arg(problem,
+                                                           QString::fromUtf8(cups().lastErrorString()))));
     }
     bool silent() const { return silent_; }
 
@@ -93,8 +94,8 @@ void checkReady(const Connection& connection, const cups_dest_t& dest, const QSt
         reason.isEmpty() || reason == QLatin1String("none") ? QString() : " (" + reason + ")";
     const QString problem =
         stopped ? QStringLiteral("is stopped") : QStringLiteral("is not accepting jobs");
-    throw RuntimeError(
-        QStringLiteral("Cannot print on %1: the printer %2%3.").arg(name, problem, because));
+    throw RuntimeError(toStdText(
+        QStringLiteral("Cannot print on %1: the printer %2%3.").arg(name, problem, because)));
 }
 
 // A number of hundredths of millimetres in the collection, 0 where it has none.

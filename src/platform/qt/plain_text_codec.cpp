@@ -77,23 +77,17 @@ Survey survey(QStringView text)
     return {breaks, inRange != 0 && hasSymbols(text)};
 }
 
-// Turns the block breaks into CR LF in place, from the end, so that each character moves once
-// and no second copy of a large text is made.
-QString withLineBreaks(QString text, qsizetype breaks)
+// The text with its block breaks as CR LF, written in one pass into a string of its final size.
+std::u16string withLineBreaks(QStringView documentText, qsizetype breaks)
 {
-    if (breaks == 0)
-        return text;
-    qsizetype from = text.size();
-    text.resize(from + breaks);
-    char16_t* data = reinterpret_cast<char16_t*>(text.data());
-    qsizetype to = text.size();
-    while (to > from) {
-        const char16_t c = data[--from];
-        if (c == blockBreak) {
-            data[--to] = u'\n';
-            data[--to] = u'\r';
+    std::u16string text(std::size_t(documentText.size() + breaks), u'\0');
+    char16_t* to = text.data();
+    for (const QChar c : documentText) {
+        if (c.unicode() == blockBreak) {
+            *to++ = u'\r';
+            *to++ = u'\n';
         } else {
-            data[--to] = c;
+            *to++ = c.unicode();
         }
     }
     return text;
@@ -149,32 +143,31 @@ QString documentTextFor(QStringView text)
     return document;
 }
 
-QString textFromDocumentText(QString documentText)
+std::u16string textFromDocumentText(QStringView document)
 {
-    const Survey found = survey(documentText);
+    const Survey found = survey(document);
     if (!found.symbols)
-        return withLineBreaks(std::move(documentText), found.breaks);
-    const QStringView document(documentText);
-    QString text;
-    text.reserve(document.size() + found.breaks);
+        return withLineBreaks(document, found.breaks);
+    std::u16string text;
+    text.reserve(std::size_t(document.size() + found.breaks));
     for (qsizetype i = 0; i < document.size();) {
         const char16_t c = document[i].unicode();
         const char16_t kept = keptFor(c);
         if (c == blockBreak) {
-            text += QLatin1String("\r\n");
+            text += u"\r\n";
             ++i;
         } else if (kept) {
             const qsizetype marks = marksFrom(document, ++i);
             i += marks;
-            text += QChar(marks % 2 ? c : kept);
-            text += QString(marks / 2, QChar(mark));
+            text += marks % 2 ? c : kept;
+            text.append(std::size_t(marks / 2), mark);
         } else if (c == mark) {
             // An odd run here is only left by an edit that split a symbol from its mark.
             const qsizetype marks = marksFrom(document, i);
             i += marks;
-            text += QString((marks + 1) / 2, QChar(mark));
+            text.append(std::size_t((marks + 1) / 2), mark);
         } else {
-            text += QChar(c);
+            text += c;
             ++i;
         }
     }
@@ -186,7 +179,7 @@ void setDocumentPlainText(QTextDocument& document, const QString& text)
     document.setPlainText(needsStandIns(text) ? documentTextFor(text) : text);
 }
 
-QString plainTextFromDocument(const QTextDocument& document)
+std::u16string plainTextFromDocument(const QTextDocument& document)
 {
     return textFromDocumentText(document.toRawText());
 }
@@ -196,7 +189,7 @@ void insertPlainText(QTextCursor& cursor, QStringView text)
     cursor.insertText(needsStandIns(text) ? documentTextFor(text) : text.toString(), QTextCharFormat());
 }
 
-QString selectedPlainText(const QTextCursor& cursor)
+std::u16string selectedPlainText(const QTextCursor& cursor)
 {
     return textFromDocumentText(cursor.selectedText());
 }

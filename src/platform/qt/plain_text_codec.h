@@ -13,12 +13,13 @@
 #include <QStringView>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <string>
 
 namespace platform::qt {
 
 // The document's text for a text, and the text for a document's text (block breaks U+2029).
 QString documentTextFor(QStringView text);
-QString textFromDocumentText(QString documentText);
+std::u16string textFromDocumentText(QStringView documentText);
 
 // True when the text holds a character that typing must not put into the document as it is.
 bool needsStandIns(QStringView text);
@@ -27,10 +28,10 @@ bool isStandInMark(QChar c);
 bool isStandInSymbol(QChar c);
 
 void setDocumentPlainText(QTextDocument& document, const QString& text);
-QString plainTextFromDocument(const QTextDocument& document);
+std::u16string plainTextFromDocument(const QTextDocument& document);
 
 // Replaces the cursor's selection, as one undo step.
 void insertPlainText(QTextCursor& cursor, QStringView text);
-QString selectedPlainText(const QTextCursor& cursor);
+std::u16string selectedPlainText(const QTextCursor& cursor);
 
 } // namespace platform::qt

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_application.h"
 
-#include "platform/file_name.h"
+#include "platform/posix/file_name.h"
+#include "platform/qt/std_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,11 +28,11 @@ std::string executableFolder()
 
 } // namespace
 
-QString QtApplication::programDirectory() const
+std::u16string QtApplication::programDirectory() const
 {
     const std::string folder = executableFolder();
     if (folder.empty())
-        return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+        return toStdText(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
     return platform::fileNameFromNative(folder);
 }
 

@@ -7,7 +7,7 @@ namespace platform::qt {
 
 class QtApplication : public platform::Application {
 public:
-    QString programDirectory() const override;
+    std::u16string programDirectory() const override;
     bool previousInstance() override;
     Version version() const override;
     void endProgram() override;

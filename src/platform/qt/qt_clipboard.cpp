@@ -1,4 +1,5 @@
 #include "platform/qt/qt_clipboard.h"
+#include "platform/qt/std_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,14 +12,14 @@ void QtClipboard::clear()
     QGuiApplication::clipboard()->clear();
 }
 
-void QtClipboard::setText(const QString& text)
+void QtClipboard::setText(const std::u16string& text)
 {
-    QGuiApplication::clipboard()->setMimeData(plainTextMimeData(text));
+    QGuiApplication::clipboard()->setMimeData(plainTextMimeData(toQString(text)));
 }
 
-QString QtClipboard::text() const
+std::u16string QtClipboard::text() const
 {
-    return QGuiApplication::clipboard()->text();
+    return toStdText(QGuiApplication::clipboard()->text());
 }
 
 // Other programs here expect the platform's own line break.

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_clock.h"
 
+#include "platform/qt/std_text.h"
+
 #include <QDateTime>
 
 namespace platform::qt {
@@ -63,14 +65,14 @@ QString longTimeFormat(const QLocale& locale)
     return kept.trimmed();
 }
 
-QString QtClock::shortDate() const
+std::u16string QtClock::shortDate() const
 {
-    return locale_.toString(QDate::currentDate(), QLocale::ShortFormat);
+    return toStdText(locale_.toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
-QString QtClock::longTime() const
+std::u16string QtClock::longTime() const
 {
-    return locale_.toString(QTime::currentTime(), longTimeFormat(locale_));
+    return toStdText(locale_.toString(QTime::currentTime(), longTimeFormat(locale_)));
 }
 
 } // namespace platform::qt

@@ -10,8 +10,8 @@ namespace platform::qt {
 class QtClock : public platform::Clock {
 public:
     explicit QtClock(QLocale locale = QLocale::system()) : locale_(std::move(locale)) {}
-    QString shortDate() const override;
-    QString longTime() const override;
+    std::u16string shortDate() const override;
+    std::u16string longTime() const override;
 
 private:
     QLocale locale_;

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_main_window.h"
 
 #include "platform/event_delivery.h"
+#include "platform/qt/std_text.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_placement.h"
 
@@ -144,10 +145,10 @@ WindowHandle QtMainWindow::hWnd() const
     return reinterpret_cast<WindowHandle>(static_cast<const QWidget*>(this));
 }
 
-void QtMainWindow::setChecked(const QString& item, bool checked)
+void QtMainWindow::setChecked(const std::u16string& item, bool checked)
 {
-    QAction* action = items_.value(item);
-    Q_ASSERT_X(action, "QtMainWindow::setChecked", qPrintable(item));
+    QAction* action = items_.value(toQString(item));
+    Q_ASSERT_X(action, "QtMainWindow::setChecked", qPrintable(toQString(item)));
     if (!action)
         return;
     // Only a marked item is checkable, so unmarked ones look as designed.

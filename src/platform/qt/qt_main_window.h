@@ -41,7 +41,7 @@ public:
     void setWidth(float twips) override;
     WindowHandle hWnd() const override;
 
-    void setChecked(const QString& item, bool checked) override;
+    void setChecked(const std::u16string& item, bool checked) override;
 
     bool staysOnTop() const;
     void setStaysOnTop(bool on);

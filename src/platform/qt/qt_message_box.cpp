@@ -1,17 +1,18 @@
 #include "platform/qt/qt_message_box.h"
 
 #include "platform/qt/message_dialog.h"
+#include "platform/qt/std_text.h"
 
 #include <QCoreApplication>
 
 namespace platform::qt {
 
-void QtMessageBox::show(const QString& text, const std::optional<QString>& title)
+void QtMessageBox::show(const std::u16string& text, const std::optional<std::u16string>& title)
 {
-    QString lines = text;
+    QString lines = toQString(text);
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QWidget* owner = parent_ && parent_->isVisible() ? parent_ : nullptr;
-    MessageDialog box(title.value_or(QCoreApplication::applicationName()), lines, owner);
+    MessageDialog box(title ? toQString(*title) : QCoreApplication::applicationName(), lines, owner);
     // A box with no window of its own to stand on (that of a refused second copy) would open
     // below a running copy that stays on top.
     if (!owner)

@@ -13,7 +13,7 @@ public:
     // The window a box is centred on and stays above, once it is shown.
     void setParent(QWidget* parent) { parent_ = parent; }
 
-    void show(const QString& text, const std::optional<QString>& title) override;
+    void show(const std::u16string& text, const std::optional<std::u16string>& title) override;
 
 private:
     QWidget* parent_;

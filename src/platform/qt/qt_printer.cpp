@@ -2,6 +2,7 @@
 
 #include "platform/qt/cups_print_system.h"
 #include "platform/qt/pdf_document.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 
 #include <QFile>
@@ -137,7 +138,7 @@ void QtPrinter::beginDocument()
         least = pdfFile_->leastMargins;
         file = std::make_unique<QFile>(pdfFile_->path);
         if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw RuntimeError(QStringLiteral("Cannot write %1: %2").arg(pdfFile_->path, file->errorString()));
+            throw RuntimeError(toStdText(QStringLiteral("Cannot write %1: %2").arg(pdfFile_->path, file->errorString())));
     } else {
         // Before anything else asks the print system, so that nothing waits on a silent one.
         printer_ = std::make_unique<DefaultPrinter>(readyDefaultPrinter());
@@ -325,7 +326,7 @@ void QtPrinter::endDoc()
     if (!file)
         handOver(*printer_, pdf);
     else if (file->write(pdf) != pdf.size() || !file->flush())
-        throw RuntimeError(QStringLiteral("Cannot write %1: %2").arg(name, file->errorString()));
+        throw RuntimeError(toStdText(QStringLiteral("Cannot write %1: %2").arg(name, file->errorString())));
 }
 
 // A document cut short is not handed to the printer.

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_screen.h"
 
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@ platform::Control& QtScreen::activeControl()
     if (const QWidget* window = QApplication::activeWindow(); !control && window)
         control = dynamic_cast<platform::Control*>(window->focusProxy());
     if (!control)
-        throw RuntimeError(QStringLiteral("No text box has the keyboard focus."));
+        throw RuntimeError(toStdText(QStringLiteral("No text box has the keyboard focus.")));
     return *control;
 }
 

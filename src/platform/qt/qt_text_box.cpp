@@ -2,6 +2,7 @@
 
 #include "platform/qt/plain_text_codec.h"
 #include "platform/qt/qt_clipboard.h"
+#include "platform/qt/std_text.h"
 #include "platform/qt/twips.h"
 
 #include <QAction>
@@ -70,33 +71,33 @@ void QtTextBox::keepCaretOffMarks()
     setTextCursor(cursor);
 }
 
-QString QtTextBox::text() const
+std::u16string QtTextBox::text() const
 {
     return plainTextFromDocument(*document());
 }
 
-void QtTextBox::setText(const QString& text)
+void QtTextBox::setText(std::u16string_view text)
 {
     QTextDocument& doc = *document();
     if (doc.isEmpty() && !doc.isUndoAvailable()) {
-        setDocumentPlainText(doc, text);
+        setDocumentPlainText(doc, wrapped(text));
     } else {
         QTextCursor all(&doc);
         all.select(QTextCursor::Document);
-        platform::qt::insertPlainText(all, text);
+        platform::qt::insertPlainText(all, qtView(text));
     }
     setTextCursor(QTextCursor(&doc));
 }
 
-QString QtTextBox::fontName() const
+std::u16string QtTextBox::fontName() const
 {
-    return font().family();
+    return toStdText(font().family());
 }
 
-void QtTextBox::setFontName(const QString& name)
+void QtTextBox::setFontName(const std::u16string& name)
 {
     QFont changed = font();
-    changed.setFamily(name);
+    changed.setFamily(toQString(name));
     setFont(changed);
 }
 
@@ -137,15 +138,15 @@ void QtTextBox::setWidth(float twips)
     resize(std::max(0, twipsToPixels(twips, twipsPerPixel(*this))), QWidget::height());
 }
 
-QString QtTextBox::selText() const
+std::u16string QtTextBox::selText() const
 {
     return selectedPlainText(textCursor());
 }
 
-void QtTextBox::setSelText(const QString& text)
+void QtTextBox::setSelText(const std::u16string& text)
 {
     QTextCursor cursor = textCursor();
-    platform::qt::insertPlainText(cursor, text);
+    platform::qt::insertPlainText(cursor, qtView(text));
     setTextCursor(cursor);
 }
 
@@ -275,7 +276,7 @@ void QtTextBox::contextMenuEvent(QContextMenuEvent* event)
 
 QMimeData* QtTextBox::createMimeDataFromSelection() const
 {
-    return plainTextMimeData(selText());
+    return plainTextMimeData(toQString(selectedPlainText(textCursor())));
 }
 
 void QtTextBox::insertFromMimeData(const QMimeData* source)

@@ -29,20 +29,21 @@ public:
     void setMenuShortcuts(QList<QKeySequence> shortcuts) { menuShortcuts_ = std::move(shortcuts); }
     void setEditCommands(const EditCommands& commands) { editCommands_ = commands; }
 
-    QString text() const override;
+    std::u16string text() const override;
     // The caret goes to the top. Replacing a text is one step that undo takes back; filling the
     // box when there is nothing to take back is not.
-    void setText(const QString& text) override;
-    QString fontName() const override;
-    void setFontName(const QString& name) override;
+    // The document copies the text, as it would a QString's.
+    void setText(std::u16string_view text) override;
+    std::u16string fontName() const override;
+    void setFontName(const std::u16string& name) override;
     float fontSize() const override;
     void setFontSize(float points) override;
     float height() const override;
     float width() const override;
     void setHeight(float twips) override;
     void setWidth(float twips) override;
-    QString selText() const override;
-    void setSelText(const QString& text) override;
+    std::u16string selText() const override;
+    void setSelText(const std::u16string& text) override;
 
 protected:
     bool event(QEvent* event) override;

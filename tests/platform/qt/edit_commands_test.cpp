@@ -5,6 +5,7 @@
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_user32.h"
+#include "platform/qt/std_text.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
 
@@ -51,14 +52,14 @@ protected:
 
 TEST_F(EditCommands, CutAndPasteCarryLineBreaksThroughTheSystemClipboard)
 {
-    text1().setText(QStringLiteral("one\r\ntwo\r\nthree"));
+    text1().setText(u"one\r\ntwo\r\nthree");
     select(2, 6); // "e", the break, "tw"
     QTest::keySequence(&text1(), QKeySequence(Qt::CTRL | Qt::Key_X));
-    EXPECT_EQ(text1().text(), QStringLiteral("ono\r\nthree"));
+    EXPECT_EQ(text1().text(), u"ono\r\nthree");
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("e\ntw"));
     select(0, 0);
     QTest::keySequence(&text1(), QKeySequence(Qt::CTRL | Qt::Key_V));
-    EXPECT_EQ(text1().text(), QStringLiteral("e\r\ntwono\r\nthree"));
+    EXPECT_EQ(text1().text(), u"e\r\ntwono\r\nthree");
 }
 
 TEST_F(EditCommands, CopyLeavesOnlyTheCopiedText)
@@ -67,35 +68,35 @@ TEST_F(EditCommands, CopyLeavesOnlyTheCopiedText)
     rich->setHtml(QStringLiteral("<b>old</b>"));
     rich->setImageData(QImage(4, 4, QImage::Format_RGB32));
     QApplication::clipboard()->setMimeData(rich);
-    text1().setText(QStringLiteral("keep this"));
+    text1().setText(u"keep this");
     select(0, 4);
     QTest::keySequence(&text1(), QKeySequence(Qt::CTRL | Qt::Key_C));
     const QMimeData* now = QApplication::clipboard()->mimeData();
     EXPECT_EQ(now->text(), QStringLiteral("keep"));
     EXPECT_FALSE(now->hasHtml());
     EXPECT_FALSE(now->hasImage());
-    EXPECT_EQ(text1().text(), QStringLiteral("keep this"));
+    EXPECT_EQ(text1().text(), u"keep this");
 }
 
 TEST_F(EditCommands, DeleteLeavesTheClipboardAndPasteInsertsOnce)
 {
     QApplication::clipboard()->setText(QStringLiteral("clip"));
-    text1().setText(QStringLiteral("abcdef"));
+    text1().setText(u"abcdef");
     select(1, 3);
     QTest::keySequence(&text1(), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    EXPECT_EQ(text1().text(), QStringLiteral("adef"));
+    EXPECT_EQ(text1().text(), u"adef");
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip"));
     QTest::keySequence(&text1(), QKeySequence(Qt::CTRL | Qt::Key_V));
-    EXPECT_EQ(text1().text(), QStringLiteral("aclipdef"));
+    EXPECT_EQ(text1().text(), u"aclipdef");
 }
 
 TEST_F(EditCommands, SelectedKeptCharactersReachTheClipboardAsThemselves)
 {
-    text1().setText(QStringLiteral("a\rb\u00a0c"));
+    text1().setText(u"a\rb\u00a0c");
     select(0, 5);
-    EXPECT_EQ(text1().selText(), QStringLiteral("a\rb\u00a0c"));
-    text1().setSelText(QStringLiteral("x\ry\r\nz"));
-    EXPECT_EQ(text1().text(), QStringLiteral("x\ry\r\nz"));
+    EXPECT_EQ(platform::qt::toQString(text1().selText()), QStringLiteral("a\rb\u00a0c"));
+    text1().setSelText(u"x\ry\r\nz");
+    EXPECT_EQ(text1().text(), u"x\ry\r\nz");
 }
 
 // A tap of Alt, or a menu closed with Escape, leaves the menu bar holding the keyboard for its
@@ -116,7 +117,7 @@ TEST_F(EditCommands, TheEditKeysWorkWhileTheMenuBarHoldsTheKeyboard)
     for (const auto& way : ways) {
         SCOPED_TRACE(way.how);
         QApplication::clipboard()->setText(QStringLiteral("clip"));
-        text1().setText(QStringLiteral("abcdef"));
+        text1().setText(u"abcdef");
         text1().setFocus();
         select(1, 3);
         way.takeKeyboard();
@@ -125,12 +126,12 @@ TEST_F(EditCommands, TheEditKeysWorkWhileTheMenuBarHoldsTheKeyboard)
         press(Qt::CTRL | Qt::Key_C);
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("bc"));
         press(Qt::SHIFT | Qt::Key_Delete);
-        EXPECT_EQ(text1().text(), QStringLiteral("adef"));
+        EXPECT_EQ(text1().text(), u"adef");
         press(Qt::CTRL | Qt::Key_V);
-        EXPECT_EQ(text1().text(), QStringLiteral("abcdef"));
+        EXPECT_EQ(text1().text(), u"abcdef");
         select(0, 1);
         press(Qt::CTRL | Qt::Key_X);
-        EXPECT_EQ(text1().text(), QStringLiteral("bcdef"));
+        EXPECT_EQ(text1().text(), u"bcdef");
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a"));
         EXPECT_TRUE(desktop.messageBox.shown.empty()) << desktop.messageBox.shown.front().text.toStdString();
         desktop.messageBox.shown.clear();
@@ -141,9 +142,9 @@ TEST_F(EditCommands, TheEditKeysWorkWhileTheMenuBarHoldsTheKeyboard)
 TEST(Fonts, CourierNewShowsInAMonospaceFaceAndSansInAProportionalOne)
 {
     platform::qt::QtTextBox box(nullptr);
-    box.setFontName(QStringLiteral("Courier New"));
+    box.setFontName(u"Courier New");
     EXPECT_TRUE(QFontInfo(box.font()).fixedPitch()) << QFontInfo(box.font()).family().toStdString();
-    box.setFontName(QStringLiteral("MS Sans Serif"));
+    box.setFontName(u"MS Sans Serif");
     EXPECT_FALSE(QFontInfo(box.font()).fixedPitch()) << QFontInfo(box.font()).family().toStdString();
-    EXPECT_EQ(box.fontName(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(box.fontName(), u"MS Sans Serif");
 }

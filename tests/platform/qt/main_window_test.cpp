@@ -1,6 +1,7 @@
 #include "platform/event_delivery.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_user32.h"
+#include "platform/qt/std_text.h"
 #include "platform/qt/twips.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
@@ -146,12 +147,12 @@ TEST_F(MainWindow, ShortcutsRunTheirMenuCommandOnceAndTheTextBoxDoesNotActOnThem
         {QKeySequence(Qt::CTRL | Qt::Key_S), "mnuSave"},
     };
     for (const auto& c : cases) {
-        text1.setText(QStringLiteral("some text"));
+        text1.setText(u"some text");
         text1.selectAll();
         clicks.clear();
         QTest::keySequence(&text1, c.key);
         EXPECT_EQ(clicks, (QMap<QString, int>{{c.item, 1}})) << c.item;
-        EXPECT_EQ(text1.text(), QStringLiteral("some text")) << c.item;
+        EXPECT_EQ(text1.text(), u"some text") << c.item;
     }
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("pasted"));
 }
@@ -161,9 +162,9 @@ TEST_F(MainWindow, CheckMarksShowOnlyOnMarkedItems)
     window.buildMenuBar(form.menuDesign());
     QAction* item = window.findChild<QAction*>("mnuwrap65");
     ASSERT_TRUE(item);
-    window.setChecked("mnuwrap65", true);
+    window.setChecked(u"mnuwrap65", true);
     EXPECT_TRUE(item->isCheckable() && item->isChecked());
-    window.setChecked("mnuwrap65", false);
+    window.setChecked(u"mnuwrap65", false);
     EXPECT_FALSE(item->isChecked());
     EXPECT_FALSE(item->isCheckable());
 }

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/std_text.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -33,7 +34,7 @@ void whileShown(const QString& text, const std::function<void(QDialog&)>& check)
             shown->reject();
         });
     });
-    box.show(text, std::nullopt);
+    box.show(platform::qt::toStdText(text), std::nullopt);
     EXPECT_TRUE(checked);
 }
 

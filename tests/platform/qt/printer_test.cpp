@@ -1,4 +1,5 @@
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "shell/form1.h"
@@ -218,8 +219,8 @@ TEST_F(QtPrinterPdf, AFileThatCannotBeWrittenIsNamedInTheError)
         printer.printLine("text");
         FAIL() << "printing into a missing folder succeeded";
     } catch (const platform::RuntimeError& error) {
-        EXPECT_TRUE(error.message().contains(path)) << error.what();
-        EXPECT_TRUE(error.message().contains("No such file")) << error.what();
+        EXPECT_TRUE(platform::qt::toQString(error.message()).contains(path)) << error.what();
+        EXPECT_TRUE(platform::qt::toQString(error.message()).contains("No such file")) << error.what();
     }
     EXPECT_EQ(printer.page(), 1);
 }

@@ -1,5 +1,6 @@
 #include "platform/ini_text.h"
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/ini_file_settings_store.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "support/scoped_variable.h"
@@ -18,7 +19,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-using platform::qt::QtSettingsStore;
+using platform::qt::IniFileSettingsStore;
 
 namespace {
 
@@ -77,12 +78,16 @@ class SettingsFile : public ::testing::Test {
 protected:
     QString read(const QString& key, const QString& fallback = QStringLiteral("default")) const
     {
-        return store.read("Quillet", "Screen Layout", key, fallback);
+        return platform::qt::toQString(
+            store.read(u"Quillet", u"Screen Layout", platform::qt::toStdText(key), platform::qt::toStdText(fallback)));
     }
-    void write(const QString& key, const QString& value) { store.write("Quillet", "Screen Layout", {{key, value}}); }
+    void write(const QString& key, const QString& value)
+    {
+        store.write(u"Quillet", u"Screen Layout", {{platform::qt::toStdText(key), platform::qt::toStdText(value)}});
+    }
 
     QTemporaryDir root;
-    QtSettingsStore store{root.path()};
+    IniFileSettingsStore store{root.path()};
 };
 
 } // namespace
@@ -97,7 +102,7 @@ TEST_F(SettingsFile, LivesInOneIniFilePerApplicationInTheUsersConfigDirectory)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     EXPECT_TRUE(content.contains("WindowTop=1500")) << content.toStdString();
-    EXPECT_EQ(QtSettingsStore(root.path()).read("Quillet", "Screen Layout", "WindowTop", "300"),
+    EXPECT_EQ(platform::qt::toQString(IniFileSettingsStore(root.path()).read(u"Quillet", u"Screen Layout", u"WindowTop", u"300")),
               QStringLiteral("1500"));
 }
 
@@ -107,7 +112,7 @@ TEST_F(SettingsFile, TextValuesComeBackAsWritten)
                                  QStringLiteral("1,5"), QStringLiteral(" padded "), QStringLiteral("a=b;c\"d"),
                                  QStringLiteral("caf\u00e9")}) {
         write("Font", value);
-        EXPECT_EQ(QtSettingsStore(root.path()).read("Quillet", "Screen Layout", "Font", "default"), value);
+        EXPECT_EQ(platform::qt::toQString(IniFileSettingsStore(root.path()).read(u"Quillet", u"Screen Layout", u"Font", u"default")), value);
     }
 }
 
@@ -136,10 +141,13 @@ TEST_F(SettingsFile, WritesWhatQSettingsWouldAndReadsBackEveryText)
         write("Font", value);
         write("WindowTop", "300");
         EXPECT_EQ(platform::readFileBytes(store.fileFor("Quillet")), platform::readFileBytes(qtFile)) << qPrintable(printable);
-        EXPECT_EQ(QtSettingsStore(root.path()).read("Quillet", "Screen Layout", "Font", "default"), value)
+        EXPECT_EQ(platform::qt::toQString(IniFileSettingsStore(root.path()).read(u"Quillet", u"Screen Layout", u"Font", u"default")), value)
             << qPrintable(printable);
-        EXPECT_EQ(platform::parseIniText(QString::fromUtf8(platform::readFileBytes(qtFile))).value("Screen Layout/Font"),
-                  value) << qPrintable(printable);
+        const platform::IniValues parsed =
+            platform::parseIniText(platform::qt::stdView(QString::fromUtf8(platform::readFileBytes(qtFile))));
+        const auto font = parsed.find(u"Screen Layout/Font");
+        ASSERT_NE(font, parsed.end()) << qPrintable(printable);
+        EXPECT_EQ(platform::qt::toQString(font->second), value) << qPrintable(printable);
     }
 }
 
@@ -177,7 +185,7 @@ TEST_F(SettingsFile, AGarbageFileReadsAsDefaultsAndIsReplacedByTheNextWrite)
         file.close();
         EXPECT_EQ(read("WindowTop", "300"), QStringLiteral("300"));
         write("WindowTop", "1500");
-        EXPECT_EQ(QtSettingsStore(root.path()).read("Quillet", "Screen Layout", "WindowTop", "300"),
+        EXPECT_EQ(platform::qt::toQString(IniFileSettingsStore(root.path()).read(u"Quillet", u"Screen Layout", u"WindowTop", u"300")),
                   QStringLiteral("1500"));
     }
 }
@@ -191,7 +199,7 @@ TEST_F(SettingsFile, AWriteThatCannotReachTheFileFailsNamingIt)
         write("WindowTop", "1500");
         FAIL() << "the write succeeded";
     } catch (const platform::RuntimeError& error) {
-        EXPECT_TRUE(error.message().contains(store.fileFor("Quillet"))) << error.what();
+        EXPECT_TRUE(platform::qt::toQString(error.message()).contains(store.fileFor("Quillet"))) << error.what();
     }
 }
 
@@ -209,9 +217,9 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
         return group + QByteArray(size - group.size() - 1 - settings.size(), 'x') + "\n" + settings;
     };
     const auto make = [](const QByteArray& bytes) {
-        return [bytes](const QString& file) { platform::writeNewFile(file, bytes); };
+        return [bytes](const QString& file) { platform::writeNewFile(file, platform::qt::bytesView(bytes)); };
     };
-    const platform::SettingsEntry sameSize{"WindowTop", "1600"};
+    const platform::SettingsEntry sameSize{u"WindowTop", u"1600"};
     const struct {
         const char* what;
         std::function<void(const QString&)> make;
@@ -226,14 +234,14 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
          [](const QString& file) { ASSERT_TRUE(QFile::link("/proc/self/mem", file)); }, sameSize, false, false},
         {"a write-only file",
          [&](const QString& file) {
-             platform::writeNewFile(file, settings);
+             platform::writeNewFile(file, platform::qt::bytesView(settings));
              ASSERT_TRUE(QFile::setPermissions(file, QFile::WriteOwner));
          },
          sameSize, false, false},
-        {"a file one byte over the limit", make(ofSize(QtSettingsStore::maximumFileSize + 1)), sameSize, false, false},
-        {"a file of just the limit", make(ofSize(QtSettingsStore::maximumFileSize)), sameSize, true, true},
-        {"a file of just the limit, a write adding to it", make(ofSize(QtSettingsStore::maximumFileSize)),
-         {"WindowLeft", "1000"}, true, false},
+        {"a file one byte over the limit", make(ofSize(IniFileSettingsStore::maximumFileSize + 1)), sameSize, false, false},
+        {"a file of just the limit", make(ofSize(IniFileSettingsStore::maximumFileSize)), sameSize, true, true},
+        {"a file of just the limit, a write adding to it", make(ofSize(IniFileSettingsStore::maximumFileSize)),
+         {u"WindowLeft", u"1000"}, true, false},
     };
     const QString file = store.fileFor("Quillet");
     for (const auto& c : cases) {
@@ -250,15 +258,15 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
         std::optional<QString> failure;
         withinSeconds(file, [&] {
             try {
-                write(c.written.key, c.written.value);
+                write(platform::qt::toQString(c.written.key), platform::qt::toQString(c.written.value));
             } catch (const platform::RuntimeError& error) {
-                failure = error.message();
+                failure = platform::qt::toQString(error.message());
             }
         });
 
         if (c.isStored) {
             EXPECT_EQ(failure, std::nullopt);
-            EXPECT_EQ(read(c.written.key), c.written.value);
+            EXPECT_EQ(read(platform::qt::toQString(c.written.key)), platform::qt::toQString(c.written.value));
             continue;
         }
         EXPECT_TRUE(failure) << "the write was stored";
@@ -269,8 +277,8 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
 
 TEST_F(SettingsFile, OneWriteStoresAllItsKeysAndTheLastOfOneKey)
 {
-    store.write("Quillet", "Screen Layout",
-                {{"WindowLeft", "7965"}, {"Font", "Courier New"}, {"WindowLeft", "8000"}, {"StayOnTop", ""}});
+    store.write(u"Quillet", u"Screen Layout",
+                {{u"WindowLeft", u"7965"}, {u"Font", u"Courier New"}, {u"WindowLeft", u"8000"}, {u"StayOnTop", u""}});
     const QSettings after(store.fileFor("Quillet"), QSettings::IniFormat);
     EXPECT_EQ(after.allKeys(), (QStringList{"Screen Layout/Font", "Screen Layout/StayOnTop", "Screen Layout/WindowLeft"}));
     EXPECT_EQ(read("WindowLeft"), QStringLiteral("8000"));
@@ -297,6 +305,6 @@ TEST(SettingsLocation, IsAnAbsoluteXdgConfigHomeOrElseDotConfigInTheHomeFolder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xdgConfigHome);
         const ScopedVariable configHome("XDG_CONFIG_HOME", c.xdgConfigHome);
-        EXPECT_EQ(QtSettingsStore().fileFor("Quillet"), c.file);
+        EXPECT_EQ(IniFileSettingsStore().fileFor("Quillet"), c.file);
     }
 }

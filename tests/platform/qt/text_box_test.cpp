@@ -1,5 +1,6 @@
 #include "platform/qt/plain_text_codec.h"
 #include "platform/qt/qt_text_box.h"
+#include "platform/qt/std_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -83,22 +84,22 @@ TEST(TextBox, TextComesBackExactlyAsSetWhateverTheWidgetKeepsInside)
         QStringLiteral("marks \ufe00 after \r\ufe00 kept, \u21b5\ufe00\ufe00 and \ufe00\ufe00 alone"),
     };
     for (const QString& text : cases) {
-        box.setText(text);
-        EXPECT_EQ(box.text(), text) << text.toStdString();
+        box.setText(platform::qt::stdView(text));
+        EXPECT_EQ(platform::qt::toQString(box.text()), text) << text.toStdString();
     }
 }
 
 TEST(TextBox, APastedLineFeedBecomesALineBreak)
 {
     QtTextBox box(nullptr);
-    box.setText(QStringLiteral("one\ntwo"));
-    EXPECT_EQ(box.text(), QStringLiteral("one\r\ntwo"));
+    box.setText(u"one\ntwo");
+    EXPECT_EQ(box.text(), u"one\r\ntwo");
 }
 
 TEST(TextBox, TypingBesideAKeptCharacterTypesOrdinaryCharacters)
 {
     QtTextBox box(nullptr);
-    box.setText(QStringLiteral("a\rb"));
+    box.setText(u"a\rb");
     QTextCursor cursor = box.textCursor();
     cursor.setPosition(2);
     box.setTextCursor(cursor);
@@ -107,7 +108,7 @@ TEST(TextBox, TypingBesideAKeptCharacterTypesOrdinaryCharacters)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
         QApplication::sendEvent(&box, &press);
     }
-    EXPECT_EQ(box.text(), QStringLiteral("a\rX\u21b5\u240d\u204bb"));
+    EXPECT_EQ(box.text(), u"a\rX\u21b5\u240d\u204bb");
 }
 
 TEST(TextBox, NoCaretMoveSelectionOrScrollChangesTheText)
@@ -125,15 +126,15 @@ TEST(TextBox, NoCaretMoveSelectionOrScrollChangesTheText)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ShownBox shown;
-        shown.box.setText(text);
+        shown.box.setText(platform::qt::stdView(text));
         shown.press(Qt::Key_Home, Qt::ControlModifier);
         for (const auto& [key, modifiers] : c.keys) {
             shown.press(key, modifiers);
-            EXPECT_EQ(escaped(shown.box.text()), escaped(text));
+            EXPECT_EQ(escaped(platform::qt::toQString(shown.box.text())), escaped(text));
         }
         shown.box.verticalScrollBar()->setValue(shown.box.verticalScrollBar()->maximum());
-        EXPECT_EQ(escaped(shown.box.text()), escaped(text));
-        EXPECT_EQ(shown.box.selText().isEmpty(), !shown.box.textCursor().hasSelection());
+        EXPECT_EQ(escaped(platform::qt::toQString(shown.box.text())), escaped(text));
+        EXPECT_EQ(shown.box.selText().empty(), !shown.box.textCursor().hasSelection());
     }
 }
 
@@ -154,7 +155,7 @@ TEST(TextBox, OnlyEditsChangeTheTextAndUndoAndRedoGiveBackEarlierTexts)
         ShownBox shown;
         QtTextBox& box = shown.box;
         QString model = somePieces(40);
-        box.setText(model);
+        box.setText(platform::qt::stdView(model));
         QStringList seen{model};
         QStringList undone; // texts that redo brings back, latest last
         const int moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
@@ -199,12 +200,12 @@ TEST(TextBox, OnlyEditsChangeTheTextAndUndoAndRedoGiveBackEarlierTexts)
                     model.remove(start, model.mid(start, 2) == QLatin1String("\r\n") ? 2 : 1);
             } else if (action == 6) {
                 const QString pasted = somePieces(4);
-                box.setSelText(pasted);
+                box.setSelText(platform::qt::toStdText(pasted));
                 replaceSelection(pasted);
             } else if (action == 7) {
                 const bool could = box.document()->isUndoAvailable();
                 shown.press(Qt::Key_Z, Qt::ControlModifier);
-                model = box.text();
+                model = platform::qt::toQString(box.text());
                 if (could) {
                     undone.append(before);
                     EXPECT_TRUE(seen.contains(model)) << "undo gave a text never seen";
@@ -218,10 +219,10 @@ TEST(TextBox, OnlyEditsChangeTheTextAndUndoAndRedoGiveBackEarlierTexts)
                     shown.press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
                 if (could && !undone.isEmpty())
                     model = undone.takeLast();
-                ASSERT_EQ(escaped(box.text()), escaped(model)) << "redo";
+                ASSERT_EQ(escaped(platform::qt::toQString(box.text())), escaped(model)) << "redo";
                 continue;
             }
-            ASSERT_EQ(escaped(box.text()), escaped(model)) << escaped(box.document()->toRawText());
+            ASSERT_EQ(escaped(platform::qt::toQString(box.text())), escaped(model)) << escaped(box.document()->toRawText());
             if (model != before) {
                 undone.clear();
                 seen.append(model);
@@ -246,12 +247,12 @@ TEST(TextBox, EveryEnterKeyBreaksTheLineAsEnterDoes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ShownBox shown;
-        shown.box.setText(QStringLiteral("ab"));
+        shown.box.setText(u"ab");
         QTextCursor middle = shown.box.textCursor();
         middle.setPosition(1);
         shown.box.setTextCursor(middle);
         shown.press(c.key, c.modifiers, QStringLiteral("\r"));
-        EXPECT_EQ(shown.box.text(), QStringLiteral("a\r\nb"));
+        EXPECT_EQ(shown.box.text(), u"a\r\nb");
     }
 }
 
@@ -259,29 +260,29 @@ TEST(TextBox, ReplacingTheTextIsOneUndoStepAndPutsTheCaretAtTheTop)
 {
     ShownBox shown;
     QtTextBox& box = shown.box;
-    box.setText(QStringLiteral("first\r\nload"));
+    box.setText(u"first\r\nload");
     EXPECT_EQ(box.textCursor().position(), 0);
     EXPECT_FALSE(box.document()->isUndoAvailable()) << "the first load is no edit to take back";
     shown.press(Qt::Key_End, Qt::ControlModifier);
     shown.press(Qt::Key_unknown, Qt::NoModifier, QStringLiteral("!"));
-    box.setText(QStringLiteral("reverted\r\ntext"));
+    box.setText(u"reverted\r\ntext");
     EXPECT_EQ(box.textCursor().position(), 0);
     EXPECT_FALSE(box.textCursor().hasSelection());
     shown.press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(box.text(), QStringLiteral("first\r\nload!"));
+    EXPECT_EQ(box.text(), u"first\r\nload!");
     shown.press(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(box.text(), QStringLiteral("reverted\r\ntext"));
+    EXPECT_EQ(box.text(), u"reverted\r\ntext");
 }
 
 TEST(TextBox, FontNamesAreKeptAsSetAndSizesAreThoseInEffect)
 {
     QtTextBox box(nullptr);
-    box.setFontName(QStringLiteral("MS Sans Serif"));
+    box.setFontName(u"MS Sans Serif");
     box.setFontSize(12);
-    EXPECT_EQ(box.fontName(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(box.fontName(), u"MS Sans Serif");
     EXPECT_NEAR(box.fontSize(), 12, 0.5);
-    box.setFontName(QStringLiteral("Courier New"));
-    EXPECT_EQ(box.fontName(), QStringLiteral("Courier New"));
+    box.setFontName(u"Courier New");
+    EXPECT_EQ(box.fontName(), u"Courier New");
     EXPECT_NEAR(box.fontSize(), 12, 0.5);
 }
 

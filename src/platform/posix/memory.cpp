@@ -1,10 +1,10 @@
-#include "platform/memory.h"
+#include "platform/posix/memory.h"
 
 #include <sys/mman.h>
 
 namespace platform {
 
-bool memoryAvailable(qint64 bytes)
+bool memoryAvailable(std::int64_t bytes)
 {
     if (bytes <= 0)
         return true;

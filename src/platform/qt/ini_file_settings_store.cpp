@@ -1,6 +1,7 @@
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/ini_file_settings_store.h"
 
 #include "platform/ini_text.h"
+#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 
@@ -16,15 +17,15 @@
 namespace platform::qt {
 namespace {
 
-QString settingsKey(const QString& section, const QString& key)
+std::u16string settingsKey(const std::u16string& section, const std::u16string& key)
 {
-    return section + QLatin1Char('/') + key;
+    return section + u'/' + key;
 }
 
 // What a settings file holds; a file that is there but cannot be read holds no values and says
 // why it cannot be read.
 struct FileValues {
-    QMap<QString, QString> values;
+    IniValues values;
     QString unreadable;
 };
 
@@ -46,14 +47,14 @@ FileValues notAnOrdinaryFile()
 FileValues tooLarge()
 {
     return unreadableFile(
-        QStringLiteral("it is larger than %1 KB").arg(QtSettingsStore::maximumFileSize / 1024));
+        QStringLiteral("it is larger than %1 KB").arg(IniFileSettingsStore::maximumFileSize / 1024));
 }
 
 // Reads at most one byte more than the limit, so that a file that grows while it is read, or one
 // whose size says nothing (as in /proc), is still caught.
 FileValues valuesFrom(int fd)
 {
-    QByteArray bytes(QtSettingsStore::maximumFileSize + 1, Qt::Uninitialized);
+    QByteArray bytes(IniFileSettingsStore::maximumFileSize + 1, Qt::Uninitialized);
     qsizetype size = 0;
     while (size < bytes.size()) {
         const ssize_t got = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
@@ -65,10 +66,10 @@ FileValues valuesFrom(int fd)
             break;
         size += got;
     }
-    if (size > QtSettingsStore::maximumFileSize)
+    if (size > IniFileSettingsStore::maximumFileSize)
         return tooLarge();
     bytes.truncate(size);
-    return {platform::parseIniText(QString::fromUtf8(bytes)), {}};
+    return {platform::parseIniText(stdView(QString::fromUtf8(bytes))), {}};
 }
 
 // The file's type is known before it is opened, so that opening a FIFO cannot wait for a writer
@@ -83,7 +84,7 @@ FileValues valuesIn(const QString& file)
         return errno == ENOENT || errno == ENOTDIR ? FileValues{} : systemFailure(errno);
     if (!S_ISREG(status.st_mode))
         return notAnOrdinaryFile();
-    if (status.st_size > QtSettingsStore::maximumFileSize)
+    if (status.st_size > IniFileSettingsStore::maximumFileSize)
         return tooLarge();
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -106,45 +107,47 @@ QString userConfigDirectory()
 
 } // namespace
 
-QtSettingsStore::QtSettingsStore(QString root) : root_(std::move(root))
+IniFileSettingsStore::IniFileSettingsStore(QString root) : root_(std::move(root))
 {
     if (root_.isEmpty())
         root_ = userConfigDirectory();
 }
 
-QString QtSettingsStore::fileFor(const QString& application) const
+QString IniFileSettingsStore::fileFor(const QString& application) const
 {
     return QDir(root_).filePath(application + QLatin1Char('/') + application + QLatin1String(".ini"));
 }
 
-QString QtSettingsStore::read(const QString& application, const QString& section,
-                              const QString& key, const QString& defaultValue) const
+std::u16string IniFileSettingsStore::read(const std::u16string& application, const std::u16string& section,
+                                          const std::u16string& key, const std::u16string& defaultValue) const
 {
-    return valuesIn(fileFor(application)).values.value(settingsKey(section, key), defaultValue);
+    const IniValues values = valuesIn(fileFor(toQString(application))).values;
+    const auto found = values.find(settingsKey(section, key));
+    return found == values.end() ? defaultValue : found->second;
 }
 
 // The file is replaced whole, once, with every other value it held kept as its text.
-void QtSettingsStore::write(const QString& application, const QString& section,
-                            const std::vector<SettingsEntry>& entries)
+void IniFileSettingsStore::write(const std::u16string& application, const std::u16string& section,
+                                 const std::vector<SettingsEntry>& entries)
 {
-    const QString file = fileFor(application);
+    const QString file = fileFor(toQString(application));
     FileValues held = valuesIn(file);
     if (!held.unreadable.isEmpty())
-        throw RuntimeError(QStringLiteral("Cannot save the settings to %1: %2, so it is left as it is")
-                               .arg(file, held.unreadable));
+        throw RuntimeError(toStdText(QStringLiteral("Cannot save the settings to %1: %2, so it is left as it is")
+                               .arg(file, held.unreadable)));
     for (const SettingsEntry& entry : entries)
-        held.values.insert(settingsKey(section, entry.key), entry.value);
-    const QString text = platform::iniText(held.values);
+        held.values.insert_or_assign(settingsKey(section, entry.key), entry.value);
+    const QString text = toQString(platform::iniText(held.values));
     // A file that the next start would not read is not written.
     if (text.toUtf8().size() > maximumFileSize)
-        throw RuntimeError(QStringLiteral("Cannot save the settings to %1: they would be larger than %2 KB")
+        throw RuntimeError(toStdText(QStringLiteral("Cannot save the settings to %1: they would be larger than %2 KB")
                                .arg(file)
-                               .arg(maximumFileSize / 1024));
+                               .arg(maximumFileSize / 1024)));
     const QString folder = QFileInfo(file).path();
     if (!QDir().mkpath(folder))
-        throw RuntimeError(QStringLiteral("Cannot save the settings to %1: the folder %2 cannot be created")
-                               .arg(file, folder));
-    platform::saveTextAtomically(file, {text}, platform::TextEncoding::Utf8);
+        throw RuntimeError(toStdText(QStringLiteral("Cannot save the settings to %1: the folder %2 cannot be created")
+                               .arg(file, folder)));
+    platform::saveTextAtomically(file, {stdView(text)}, platform::TextEncoding::Utf8);
 }
 
 } // namespace platform::qt

@@ -2,6 +2,7 @@
 
 #include "platform/event_delivery.h"
 #include "platform/menus.h"
+#include "platform/qt/ini_file_settings_store.h"
 #include "platform/qt/platform_choice.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_clipboard.h"
@@ -10,7 +11,6 @@
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_screen.h"
-#include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_user32.h"
 #include "shell/form1.h"
 
@@ -41,7 +41,7 @@ int main(int /*argc*/, char* argv[])
     platform::EventDelivery delivery(app, messageBox);
     platform::qt::QtMainWindow window(delivery);
     messageBox.setParent(&window);
-    platform::qt::QtSettingsStore settings;
+    platform::qt::IniFileSettingsStore settings;
     platform::qt::QtUser32 user32(window);
     platform::qt::QtPrinter printer;
     platform::qt::QtClock clock;
