@@ -96,7 +96,7 @@ void saveNotes(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("quillet.txt");
     for (auto _ : state)
-        platform::saveTextAtomically(path, {text, crLf}, platform::TextEncoding::Utf8);
+        platform::saveTextAtomically(platform::qt::stdView(path), {text, crLf}, platform::TextEncoding::Utf8);
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 

@@ -35,7 +35,7 @@ double printJobMilliseconds(const QString& notes)
     platform::Runtime runtime = desktop.runtime();
     platform::Runtime printing{runtime.app,        runtime.window,   runtime.text1,  runtime.menus,
                                runtime.messageBox, runtime.settings, runtime.user32, printer,
-                               runtime.clock,      runtime.clipboard, runtime.screen};
+                               runtime.clock,      runtime.clipboard, runtime.screen, runtime.textCase};
     Form1 form(printing);
     desktop.writeNotes("notes\r\n");
     desktop.storeSetting("LinesPerPage", "60");

@@ -46,16 +46,16 @@ void readFileOnce(benchmark::State& state)
     Store settings;
     const QString file = settings.store.fileFor(platform::qt::toQString(application));
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::readFileBytes(file));
+        benchmark::DoNotOptimize(platform::readFileBytes(platform::qt::stdView(file)));
 }
 
 void writeFileOnce(benchmark::State& state)
 {
     Store settings;
     const QString file = settings.store.fileFor(platform::qt::toQString(application));
-    const QString text = QString::fromUtf8(platform::readFileBytes(file));
+    const QString text = QString::fromUtf8(platform::readFileBytes(platform::qt::stdView(file)));
     for (auto _ : state)
-        platform::saveTextAtomically(file, {platform::qt::stdView(text)}, platform::TextEncoding::Utf8);
+        platform::saveTextAtomically(platform::qt::stdView(file), {platform::qt::stdView(text)}, platform::TextEncoding::Utf8);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ struct Window {
     platform::qt::QtMainWindow window{delivery};
     platform::qt::QtUser32 user32{window};
     Form1 form{{desktop.app, window, window.text1(), window, desktop.messageBox, desktop.settings, user32,
-                desktop.printer, desktop.clock, desktop.clipboard, desktop.screen}};
+                desktop.printer, desktop.clock, desktop.clipboard, desktop.screen, desktop.textCase}};
 };
 
 void plainWriteAndSync(benchmark::State& state)

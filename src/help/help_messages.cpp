@@ -3,16 +3,15 @@
 #include "help/help_texts.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
-#include "platform/qt/std_text.h"
 #include "shell/form1.h"
 
 void Form1::mnuHow2Use_Click()
 {
     const platform::Version version = rt_.app.version();
-    rt_.messageBox.show(help::usageText(platform::qt::stdView(CrLf_)), help::versionString(version));
+    rt_.messageBox.show(help::usageText(CrLf_), help::versionString(version));
 }
 
 void Form1::mnuAbout_Click()
 {
-    rt_.messageBox.show(help::aboutText(rt_.app.version(), platform::qt::stdView(CrLf_)), u"Quillet");
+    rt_.messageBox.show(help::aboutText(rt_.app.version(), CrLf_), u"Quillet");
 }

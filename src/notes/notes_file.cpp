@@ -4,21 +4,22 @@
 #include "platform/application.h"
 #include "notes/notes_text.h"
 #include "platform/message_box.h"
-#include "platform/posix/file_name.h"
-#include "platform/posix/memory.h"
-#include "platform/qt/std_text.h"
+#include "platform/memory.h"
 #include "platform/runtime_error.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "shell/form1.h"
 
-#include <QLocale>
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <string>
+#include <string_view>
 
-QString Form1::notesFilePath() const
+std::u16string Form1::notesFilePath() const
 {
-    return platform::pathInDirectory(platform::qt::toQString(rt_.app.programDirectory()), QStringLiteral("quillet.txt"));
+    return platform::pathInDirectory(rt_.app.programDirectory(), u"quillet.txt");
 }
 
 bool Form1::notesFileExists() const
@@ -32,50 +33,42 @@ namespace {
 // Linux, rounded up: for the file's bytes, its text and the box's copy of it, while they are all
 // held, up to four bytes for each byte of the file; for the box's blocks, up to 640 bytes a line;
 // and for laying out the longest line, up to 40 bytes a character.
-constexpr qint64 memoryPerByte = 4;
-constexpr qint64 memoryPerLine = 640;
-constexpr qint64 memoryPerCharacterOfALine = 40;
+constexpr std::int64_t memoryPerByte = 4;
+constexpr std::int64_t memoryPerLine = 640;
+constexpr std::int64_t memoryPerCharacterOfALine = 40;
 
 struct Shape {
-    qint64 lines = 0;
-    qint64 longestLine = 0;
+    std::int64_t lines = 0;
+    std::int64_t longestLine = 0;
 };
 
-Shape shapeOf(QByteArrayView bytes)
+Shape shapeOf(std::string_view bytes)
 {
     Shape shape;
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
             ++shape.lines;
-            shape.longestLine = std::max<qint64>(shape.longestLine, i - lineStart);
+            shape.longestLine = std::max<std::int64_t>(shape.longestLine, std::int64_t(i - lineStart));
             lineStart = i + 1;
         }
     }
-    shape.longestLine = std::max<qint64>(shape.longestLine, bytes.size() - lineStart);
+    shape.longestLine = std::max<std::int64_t>(shape.longestLine, std::int64_t(bytes.size() - lineStart));
     return shape;
 }
 
-QString sizeInWords(qint64 bytes)
-{
-    const QLocale english(QLocale::English);
-    const QString approximately = bytes >= (qint64(1) << 30)
-        ? english.toString(double(bytes) / double(qint64(1) << 30), 'f', 1) + QStringLiteral(" GB")
-        : english.toString(double(bytes) / double(1 << 20), 'f', 1) + QStringLiteral(" MB");
-    return QStringLiteral("%1 bytes (%2)").arg(english.toString(bytes), approximately);
-}
 
 // Throws unless the file's text can be held: asked once before the file is read, for its bytes
 // and its text, and once after, with its lines measured. The text box counts its characters in
 // an int.
-void checkFitsInMemory(const QString& path, qint64 size, Shape shape)
+void checkFitsInMemory(std::u16string_view path, std::int64_t size, Shape shape)
 {
     if (size < std::numeric_limits<int>::max() &&
         platform::memoryAvailable(memoryPerByte * size + memoryPerLine * shape.lines +
                                   memoryPerCharacterOfALine * shape.longestLine))
         return;
-    throw platform::RuntimeError(platform::qt::toStdText(QStringLiteral("Cannot open %1: at %2 it is more than Quillet can hold in memory")
-                                     .arg(platform::qt::toQString(platform::displayFileName(platform::qt::stdView(path))), sizeInWords(size))));
+    throw platform::RuntimeError(u"Cannot open " + platform::displayFileName(path) + u": at " + notes::sizeInWords(size) +
+                                 u" it is more than Quillet can hold in memory");
 }
 
 } // namespace
@@ -84,13 +77,13 @@ void checkFitsInMemory(const QString& path, qint64 size, Shape shape)
 // that of adding each line to an emptied text box in turn.
 void Form1::ReadNotesFile()
 {
-    const QString path = notesFilePath();
+    const std::u16string path = notesFilePath();
     checkFitsInMemory(path, platform::fileSize(path), {});
-    const QByteArray bytes = platform::readFileBytes(path);
-    checkFitsInMemory(path, bytes.size(), shapeOf(bytes));
-    platform::DecodedText decoded = platform::decodeText(platform::qt::bytesView(bytes));
+    const std::string bytes = platform::readFileBytes(path);
+    checkFitsInMemory(path, std::int64_t(bytes.size()), shapeOf(bytes));
+    platform::DecodedText decoded = platform::decodeText(bytes);
     notesEncoding_ = decoded.detected;
-    const std::u16string text = notes::textFromFileText(std::move(decoded.text), platform::qt::stdView(CrLf_));
+    const std::u16string text = notes::textFromFileText(std::move(decoded.text), CrLf_);
     rt_.text1.setText(text);
 }
 
@@ -98,7 +91,7 @@ void Form1::WriteNotesFile()
 {
     const std::u16string text = rt_.text1.text();
     notesEncoding_ =
-        platform::saveTextAtomically(notesFilePath(), {text, platform::qt::stdView(CrLf_)}, notesEncoding_);
+        platform::saveTextAtomically(notesFilePath(), {text, CrLf_}, notesEncoding_);
 }
 
 // The notes are written even when the settings cannot be stored: a settings problem must not

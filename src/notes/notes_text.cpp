@@ -2,6 +2,9 @@
 
 #include "platform/line_reader.h"
 
+#include <cstdio>
+#include <string>
+
 namespace notes {
 namespace {
 
@@ -45,6 +48,43 @@ std::u16string textFromFileText(std::u16string fileText, std::u16string_view lin
     if (fileText.size() >= 2 && fileText.compare(fileText.size() - 2, 2, u"\r\n") == 0)
         fileText.resize(fileText.size() - 2);
     return fileText;
+}
+
+namespace {
+
+// The digits of a whole number with a comma between each group of three.
+std::u16string grouped(std::string_view digits)
+{
+    std::u16string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text.push_back(u',');
+        text.push_back(char16_t(digits[i]));
+    }
+    return text;
+}
+
+// A fraction to one decimal, rounded as printf rounds it, its whole part grouped.
+std::u16string oneDecimal(double value)
+{
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.1f", value);
+    const std::string_view text(buffer, std::size_t(length));
+    const std::size_t point = text.find('.');
+    std::u16string result = grouped(text.substr(0, point));
+    for (const char c : text.substr(point))
+        result.push_back(char16_t(c));
+    return result;
+}
+
+} // namespace
+
+std::u16string sizeInWords(std::int64_t bytes)
+{
+    constexpr std::int64_t gigabyte = std::int64_t(1) << 30;
+    const std::u16string approximately = bytes >= gigabyte ? oneDecimal(double(bytes) / double(gigabyte)) + u" GB"
+                                                           : oneDecimal(double(bytes) / double(1 << 20)) + u" MB";
+    return grouped(std::to_string(bytes)) + u" bytes (" + approximately + u")";
 }
 
 } // namespace notes

@@ -4,6 +4,7 @@
 // rest joined by the line break. A last line end adds no line, so a file that ends with two line
 // ends gives a text that ends with one.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,8 @@ namespace notes {
 
 // Takes the file's text by value: a file that is already CR LF separated is reused in place.
 std::u16string textFromFileText(std::u16string fileText, std::u16string_view lineBreak);
+
+// A file's size for a message, in English: "268,435,456 bytes (256.0 MB)", in GB from 1 GB on.
+std::u16string sizeInWords(std::int64_t bytes);
 
 } // namespace notes

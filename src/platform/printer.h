@@ -3,7 +3,8 @@
 // line at a time, pages and documents. The first output after start-up or after endDoc() begins a
 // new document.
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -11,8 +12,8 @@ class Printer {
 public:
     virtual ~Printer() = default;
 
-    virtual QString fontName() const = 0;
-    virtual void setFontName(const QString& name) = 0;
+    virtual std::u16string fontName() const = 0;
+    virtual void setFontName(const std::u16string& name) = 0;
     virtual float fontSize() const = 0; // points
     virtual void setFontSize(float points) = 0;
     virtual bool fontBold() const = 0;
@@ -25,7 +26,7 @@ public:
     virtual int page() const = 0;
 
     // Prints the text, then moves to the start of the next line; empty text gives a blank line.
-    virtual void printLine(const QString& text) = 0;
+    virtual void printLine(std::u16string_view text) = 0;
     virtual void newPage() = 0;
     // Ends the document and hands it to the print system.
     virtual void endDoc() = 0;

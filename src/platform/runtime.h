@@ -14,6 +14,7 @@ class Printer;
 class Clock;
 class Clipboard;
 class Screen;
+class TextCase;
 
 struct Runtime {
     Application& app;
@@ -27,6 +28,7 @@ struct Runtime {
     Clock& clock;
     Clipboard& clipboard;
     Screen& screen;
+    TextCase& textCase;
 };
 
 } // namespace platform

@@ -3,20 +3,30 @@
 
 #include "platform/clock.h"
 #include "platform/printer.h"
-#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/screen.h"
 #include "platform/text_box.h"
+#include "platform/text_case.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 #include "print/page_layout.h"
 #include "shell/form1.h"
 
-#include <QStringBuilder>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
-constexpr QStringView margin = u"     ";
+constexpr std::u16string_view margin = u"     ";
+
+std::u16string withMargin(std::u16string_view text)
+{
+    std::u16string line;
+    line.reserve(margin.size() + text.size());
+    line.append(margin).append(text);
+    return line;
+}
 
 class BusyPointer {
 public:
@@ -33,10 +43,10 @@ private:
 // without hiding the failure that ended the job.
 class SpoolFile {
 public:
-    explicit SpoolFile(const QString& path) : path_(path) {}
+    explicit SpoolFile(std::u16string path) : path_(std::move(path)) {}
     ~SpoolFile()
     {
-        if (!path_.isEmpty() && platform::fileEntryExists(path_)) {
+        if (!path_.empty() && platform::fileEntryExists(path_)) {
             try {
                 platform::deleteFile(path_);
             } catch (const platform::RuntimeError&) {
@@ -54,7 +64,7 @@ public:
     }
 
 private:
-    QString path_;
+    std::u16string path_;
 };
 
 } // namespace
@@ -63,7 +73,7 @@ void Form1::mnuPrint_Click()
 {
     const BusyPointer busy(rt_.screen);
     platform::Printer& printer = rt_.printer;
-    printer.setFontName(QStringLiteral("Courier New"));
+    printer.setFontName(u"Courier New");
     printer.setFontSize(10);
     // Tab stops and the rows of a line too wide for the paper count from the text, not the paper.
     printer.setMarginColumns(int(margin.size()));
@@ -74,10 +84,10 @@ void Form1::mnuPrint_Click()
         platform::deleteFile(TempFile_);
     SpoolFile spool(TempFile_);
     const platform::EncodedText encoded =
-        platform::encodeText(rt_.text1.text() + platform::qt::toStdText(CrLf_), notesEncoding_);
+        platform::encodeText(rt_.text1.text() + CrLf_, notesEncoding_);
     platform::writeNewFile(TempFile_, encoded.bytes);
     const std::u16string spooled =
-        platform::decodeText(platform::qt::bytesView(platform::readFileBytes(TempFile_)), encoded.encoding);
+        platform::decodeText(platform::readFileBytes(TempFile_), encoded.encoding);
 
     struct Pages : print::PageSink {
         Form1& form;
@@ -85,7 +95,7 @@ void Form1::mnuPrint_Click()
         Pages(Form1& f, platform::Printer& p) : form(f), printer(p) {}
         void printLine(std::u16string_view text) override
         {
-            printer.printLine(margin % platform::qt::qtView(text));
+            printer.printLine(withMargin(text));
         }
         void newPage() override
         {
@@ -106,13 +116,15 @@ void Form1::PrintPageHeader()
     printer.setFontBold(true);
     const float savedSize = printer.fontSize();
     printer.setFontSize(9);
-    const QString heading = QString(notesFilePath() % QStringLiteral(" on ") % platform::qt::qtView(rt_.clock.shortDate())
-                                    % QStringLiteral(" at ") % platform::qt::qtView(rt_.clock.longTime()))
-                                .toLower();
+    std::u16string heading = notesFilePath();
+    heading.append(u" on ").append(rt_.clock.shortDate()).append(u" at ").append(rt_.clock.longTime());
+    std::u16string line = withMargin(rt_.textCase.toLower(heading));
     // Numbers past the 16-bit range are printed whole rather than wrapped or refused.
-    const int page = printer.page();
-    printer.printLine(margin % heading % QStringLiteral(" - Page ") % QString::number(page));
+    line.append(u" - Page ");
+    for (const char digit : std::to_string(printer.page()))
+        line.push_back(char16_t(digit));
+    printer.printLine(line);
     printer.setFontBold(false);
     printer.setFontSize(savedSize);
-    printer.printLine(QString());
+    printer.printLine({});
 }

@@ -1,7 +1,6 @@
 
 #include "platform/application.h"
 #include "platform/message_box.h"
-#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
@@ -12,9 +11,8 @@ Form1::Form1(const platform::Runtime& runtime) : rt_(runtime) {}
 
 void Form1::Form_Load()
 {
-    TempFile_ = platform::pathInDirectory(platform::qt::toQString(rt_.app.programDirectory()),
-                                          QStringLiteral("$quillet.tmp"));
-    CrLf_ = QStringLiteral("\r\n");
+    TempFile_ = platform::pathInDirectory(rt_.app.programDirectory(), u"$quillet.tmp");
+    CrLf_ = u"\r\n";
     if (rt_.app.previousInstance()) {
         rt_.messageBox.show(u"Error:  Quillet is already running", u"Silly");
         rt_.app.endProgram();

@@ -7,7 +7,6 @@
 #include "platform/runtime.h"
 #include "platform/text_codec.h"
 
-#include <QString>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,8 +59,8 @@ public:
     void mnuAbout_Click();
 
     // Form-level state, read by tests and by the commands of other subsystems.
-    const QString& TempFile() const { return TempFile_; }
-    const QString& CrLf() const { return CrLf_; }
+    const std::u16string& TempFile() const { return TempFile_; }
+    const std::u16string& CrLf() const { return CrLf_; }
     const std::u16string& StayOnTopState() const { return StayOnTopState_; }
     std::int16_t LinesPerPage() const { return LinesPerPage_; }
     std::int16_t WordWrapPos() const { return WordWrapPos_; }
@@ -71,7 +70,7 @@ private:
     void applyOptionDefaults();
 
     // notes/
-    QString notesFilePath() const;
+    std::u16string notesFilePath() const;
     bool notesFileExists() const;
     void ReadNotesFile();
     void WriteNotesFile();
@@ -91,8 +90,8 @@ private:
 
     platform::Runtime rt_;
 
-    QString TempFile_;
-    QString CrLf_;
+    std::u16string TempFile_;
+    std::u16string CrLf_;
     std::u16string StayOnTopState_;
     std::int16_t LinesPerPage_ = 0;
     std::int16_t WordWrapPos_ = 0;

@@ -25,7 +25,7 @@ namespace {
 
 void save(const QString& path, QStringView text)
 {
-    platform::saveTextAtomically(path, {platform::qt::stdView(text)}, platform::TextEncoding::Utf8);
+    platform::saveTextAtomically(platform::qt::stdView(path), {platform::qt::stdView(text)}, platform::TextEncoding::Utf8);
 }
 
 class TextFile : public ::testing::Test {
@@ -99,9 +99,9 @@ TEST_F(TextFile, ExistsOnlyForOrdinaryFiles)
 {
     save(path("notes"), u"x");
     QDir(dir.path()).mkdir("folder");
-    EXPECT_TRUE(platform::fileExists(path("notes")));
-    EXPECT_FALSE(platform::fileExists(path("folder")));
-    EXPECT_FALSE(platform::fileExists(path("missing")));
+    EXPECT_TRUE(platform::fileExists(platform::qt::stdView(path("notes"))));
+    EXPECT_FALSE(platform::fileExists(platform::qt::stdView(path("folder"))));
+    EXPECT_FALSE(platform::fileExists(platform::qt::stdView(path("missing"))));
 }
 
 TEST_F(TextFile, WriteReplacesTheContentAndKeepsThePermissions)
@@ -111,7 +111,7 @@ TEST_F(TextFile, WriteReplacesTheContentAndKeepsThePermissions)
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     const QFile::Permissions before = QFile::permissions(file);
     save(file, u"new");
-    EXPECT_EQ(platform::readFileBytes(file), QByteArray("new"));
+    EXPECT_EQ(platform::readFileBytes(platform::qt::stdView(file)), std::string("new"));
     EXPECT_EQ(QFile::permissions(file), before);
     EXPECT_FALSE(QFile::permissions(file).testFlag(QFile::ReadOther));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"notes"});
@@ -124,12 +124,12 @@ TEST_F(TextFile, SavesThePartsInOneEncodingEvenWhenACharacterFallsBetweenPieces)
     QString big(1 << 18, u'a');
     big[(1 << 18) - 1] = QChar(0xd83d);
     big += QChar(0xde00);
-    EXPECT_EQ(platform::saveTextAtomically(file, {platform::qt::stdView(big), u"\r\n"}, platform::TextEncoding::Windows1252),
+    EXPECT_EQ(platform::saveTextAtomically(platform::qt::stdView(file), {platform::qt::stdView(big), u"\r\n"}, platform::TextEncoding::Windows1252),
               platform::TextEncoding::Utf8);
-    EXPECT_EQ(platform::readFileBytes(file), (big + QStringLiteral("\r\n")).toUtf8());
-    EXPECT_EQ(platform::saveTextAtomically(file, {u"caf\u00e9 \u20ac", u"\r\n"}, platform::TextEncoding::Windows1252),
+    EXPECT_EQ(platform::readFileBytes(platform::qt::stdView(file)), (big + QStringLiteral("\r\n")).toUtf8().toStdString());
+    EXPECT_EQ(platform::saveTextAtomically(platform::qt::stdView(file), {u"caf\u00e9 \u20ac", u"\r\n"}, platform::TextEncoding::Windows1252),
               platform::TextEncoding::Windows1252);
-    EXPECT_EQ(platform::readFileBytes(file), QByteArray("caf\xe9 \x80\r\n"));
+    EXPECT_EQ(platform::readFileBytes(platform::qt::stdView(file)), std::string("caf\xe9 \x80\r\n"));
 }
 
 TEST_F(TextFile, FailuresNameTheFileAndTheReason)
@@ -144,7 +144,7 @@ TEST_F(TextFile, FailuresNameTheFileAndTheReason)
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     try {
-        platform::readFileBytes(path("missing"));
+        platform::readFileBytes(platform::qt::stdView(path("missing")));
         FAIL() << "reading a missing file succeeded";
     } catch (const platform::RuntimeError& error) {
         EXPECT_TRUE(platform::qt::toQString(error.message()).contains(path("missing"))) << error.what();
@@ -155,8 +155,8 @@ TEST_F(TextFile, FailuresNameTheFileAndTheReason)
 TEST_F(TextFile, AReadErrorIsReportedNotTakenForAnEmptyFile)
 {
     // Reading /proc/self/mem at its start fails with an I/O error, even for root.
-    EXPECT_TRUE(platform::fileExists("/proc/self/mem"));
-    EXPECT_THROW(platform::readFileBytes("/proc/self/mem"), platform::RuntimeError);
+    EXPECT_TRUE(platform::fileExists(u"/proc/self/mem"));
+    EXPECT_THROW(platform::readFileBytes(u"/proc/self/mem"), platform::RuntimeError);
 }
 
 // A save keeps what shares the notes with others: the group, extended attributes and the ACL.
@@ -178,7 +178,7 @@ TEST_F(TextFile, ASaveKeepsTheGroupTheExtendedAttributesAndTheAcl)
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(attribute(file, "user.origin"), "shared");
     EXPECT_EQ(attribute(file, "system.posix_acl_access"), accessAcl());
-    EXPECT_EQ(platform::readFileBytes(file), QByteArray("new"));
+    EXPECT_EQ(platform::readFileBytes(platform::qt::stdView(file)), std::string("new"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"notes"});
 }
 
@@ -195,7 +195,7 @@ TEST_F(TextFile, AFileWithOtherLinksIsWrittenInPlace)
         SCOPED_TRACE(text.toString().toStdString());
         save(file, text);
         EXPECT_EQ(statusOf(file).st_ino, inode);
-        EXPECT_EQ(platform::readFileBytes(path("other")), text.toUtf8());
+        EXPECT_EQ(platform::readFileBytes(platform::qt::stdView(path("other"))), text.toUtf8().toStdString());
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(TextFile, ALinkToAFileIsSavedThrough)
     ASSERT_TRUE(QFile::link(path("target"), path("notes")));
     save(path("notes"), u"new");
     EXPECT_TRUE(QFileInfo(path("notes")).isSymLink());
-    EXPECT_EQ(platform::readFileBytes(path("target")), QByteArray("new"));
+    EXPECT_EQ(platform::readFileBytes(platform::qt::stdView(path("target"))), std::string("new"));
 }
 
 // Only a regular file is replaced: a device, FIFO, socket or folder at the name, or behind a
@@ -275,7 +275,7 @@ TEST_F(TextFile, AFolderThatTakesNoNewFileHasItsFileWrittenInPlace)
     }
     for (const QStringView text : {u"a much longer new content", u"short"}) {
         save(file, text);
-        EXPECT_EQ(platform::readFileBytes(file), text.toUtf8());
+        EXPECT_EQ(platform::readFileBytes(platform::qt::stdView(file)), text.toUtf8().toStdString());
     }
     EXPECT_EQ(statusOf(file).st_ino, inode);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"notes"});
@@ -292,7 +292,7 @@ TEST_F(TextFile, AFolderThatTakesNoNewFileHasItsFileWrittenInPlace)
         EXPECT_TRUE(platform::qt::toQString(error.message()).contains(QStringLiteral("the folder %1 does not take a new file").arg(folder))) << error.what();
         EXPECT_TRUE(platform::qt::toQString(error.message()).contains(QStringLiteral("the file cannot be written"))) << error.what();
     }
-    EXPECT_EQ(platform::readFileBytes(file), QByteArray("short"));
+    EXPECT_EQ(platform::readFileBytes(platform::qt::stdView(file)), std::string("short"));
     immutableFile.reset();
     immutableFolder.reset();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -304,10 +304,10 @@ TEST_F(TextFile, ANameThatIsNotUtf8IsItsOwnFile)
     const QString latin1 = platform::qt::toQString(platform::fileNameFromNative(QFile::encodeName(dir.path()).toStdString() + "/caf\xe9"));
     save(latin1, u"latin");
     save(path(QStringLiteral("caf\ufffd")), u"other");
-    EXPECT_TRUE(platform::fileExists(latin1));
-    EXPECT_EQ(platform::readFileBytes(latin1), QByteArray("latin"));
+    EXPECT_TRUE(platform::fileExists(platform::qt::stdView(latin1)));
+    EXPECT_EQ(platform::readFileBytes(platform::qt::stdView(latin1)), std::string("latin"));
     struct stat status {};
     EXPECT_EQ(::stat((QFile::encodeName(dir.path()).toStdString() + "/caf\xe9").c_str(), &status), 0);
-    EXPECT_EQ(platform::fileSize(latin1), 5);
-    platform::deleteFile(latin1); // the toolkit cannot name it to remove it
+    EXPECT_EQ(platform::fileSize(platform::qt::stdView(latin1)), 5);
+    platform::deleteFile(platform::qt::stdView(latin1)); // the toolkit cannot name it to remove it
 }

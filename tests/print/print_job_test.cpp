@@ -22,7 +22,7 @@ protected:
     }
     QByteArray spoolBytes() const
     {
-        QFile file(form.TempFile());
+        QFile file(platform::qt::toQString(form.TempFile()));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(absent)");
     }
     bool spoolGone() const { return !platform::fileEntryExists(form.TempFile()); }
@@ -34,7 +34,7 @@ protected:
 // The header line of a page, as printed for a program in that directory at the clock's time.
 QString headerLine(const QString& directory, const fakes::Clock& clock, int page)
 {
-    const QString path = platform::pathInDirectory(directory, "quillet.txt");
+    const QString path = platform::qt::toQString(platform::pathInDirectory(platform::qt::stdView(directory), u"quillet.txt"));
     const QString heading = path + " on " + clock.date + " at " + clock.time;
     return "     " + heading.toLower() + " - Page " + QString::number(page);
 }
@@ -93,7 +93,7 @@ TEST_F(PrintJob, TheHeaderIsBold9PointAndTheBlankLineAndTextAreCourierNew10)
 {
     start(60, 1);
     desktop.text1.text_ = "one\r\ntwo";
-    desktop.printer.setFontName("Arial");
+    desktop.printer.setFontName(u"Arial");
     desktop.printer.setFontBold(true); // bold before the job does not reach the text
     form.mnuPrint_Click();
     ASSERT_EQ(desktop.printer.documents.size(), 1u);
@@ -107,7 +107,7 @@ TEST_F(PrintJob, TheHeaderIsBold9PointAndTheBlankLineAndTextAreCourierNew10)
         EXPECT_EQ(fonts, expected);
     }
     EXPECT_EQ(desktop.printer.documents[0].size(), 3u);
-    EXPECT_EQ(desktop.printer.fontName(), QStringLiteral("Courier New"));
+    EXPECT_EQ(desktop.printer.fontName(), u"Courier New");
     EXPECT_EQ(desktop.printer.fontSize(), 10.0f);
     EXPECT_FALSE(desktop.printer.fontBold());
     EXPECT_EQ(desktop.printer.marginColumns, 5); // tab stops and too-wide rows count from the text
@@ -194,7 +194,7 @@ TEST_F(PrintJob, TheSpoolFileHoldsTheTextInTheNotesEncodingOnlyWhileTheJobRuns)
         QFile::Permissions permissions;
         std::vector<bool> busyDuring;
         run.printer.beforeLine = [&](const QString&) {
-            QFile file(printing.TempFile());
+            QFile file(platform::qt::toQString(printing.TempFile()));
             if (during.isEmpty() && file.open(QIODevice::ReadOnly)) {
                 during = file.readAll();
                 permissions = file.permissions();
@@ -228,11 +228,11 @@ TEST_F(PrintJob, WhateverStandsAtTheSpoolNameIsReplacedAndNoLinkIsFollowed)
     } cases[] = {
         {"a file left by an interrupted job",
          [&] { platform::writeNewFile(form.TempFile(), "old spool, longer than the text"); }},
-        {"a link to another file", [&] { ASSERT_TRUE(QFile::link(victim, form.TempFile())); }},
-        {"a link that leads nowhere", [&] { ASSERT_TRUE(QFile::link(nowhere, form.TempFile())); }},
+        {"a link to another file", [&] { ASSERT_TRUE(QFile::link(victim, platform::qt::toQString(form.TempFile()))); }},
+        {"a link that leads nowhere", [&] { ASSERT_TRUE(QFile::link(nowhere, platform::qt::toQString(form.TempFile()))); }},
     };
     for (const auto& c : cases) {
-        platform::saveTextAtomically(victim, {u"victim's own"}, platform::TextEncoding::Utf8);
+        platform::saveTextAtomically(platform::qt::stdView(victim), {u"victim's own"}, platform::TextEncoding::Utf8);
         c.place();
         QByteArray during;
         desktop.printer.beforeLine = [&](const QString&) {
@@ -242,7 +242,7 @@ TEST_F(PrintJob, WhateverStandsAtTheSpoolNameIsReplacedAndNoLinkIsFollowed)
         form.mnuPrint_Click();
         EXPECT_EQ(during, QByteArray("secret\r\n")) << c.what;
         EXPECT_TRUE(spoolGone()) << c.what;
-        EXPECT_EQ(platform::readFileBytes(victim), QByteArray("victim's own")) << c.what;
+        EXPECT_EQ(platform::readFileBytes(platform::qt::stdView(victim)), std::string("victim's own")) << c.what;
         EXPECT_FALSE(QFileInfo::exists(nowhere)) << c.what;
     }
     ASSERT_EQ(desktop.printer.documents.size(), 3u);
@@ -267,14 +267,14 @@ TEST_F(PrintJob, AJobThatFailsPartWayLeavesNoSpoolFileAndTheNormalPointer)
 TEST_F(PrintJob, ASpoolFileThatCannotBeCreatedEndsTheJobBeforeAnythingIsPrinted)
 {
     start(60, 60);
-    ASSERT_TRUE(QDir().mkdir(form.TempFile()));
+    ASSERT_TRUE(QDir().mkdir(platform::qt::toQString(form.TempFile())));
     try {
         form.mnuPrint_Click();
         FAIL() << "the job went on without its spool file";
     } catch (const platform::RuntimeError& error) {
-        EXPECT_TRUE(platform::qt::toQString(error.message()).contains(form.TempFile())) << error.what();
+        EXPECT_TRUE(platform::qt::toQString(error.message()).contains(platform::qt::toQString(form.TempFile()))) << error.what();
     }
-    EXPECT_TRUE(QFileInfo(form.TempFile()).isDir());
+    EXPECT_TRUE(QFileInfo(platform::qt::toQString(form.TempFile())).isDir());
     EXPECT_TRUE(desktop.printer.unfinished().empty());
     EXPECT_TRUE(desktop.printer.documents.empty());
     EXPECT_EQ(desktop.screen.busy, (std::vector<bool>{true, false}));

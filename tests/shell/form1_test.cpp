@@ -1,4 +1,5 @@
 #include "platform/menus.h"
+#include "platform/qt/std_text.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
 
@@ -23,8 +24,8 @@ TEST_F(Form1Test, StartUpSetsTheSpoolPathAndLineBreakAndLoadsNotesThenSettings)
     desktop.writeNotes("first\r\nsecond\r\n");
     desktop.storeSetting("WindowTop", "1500");
     form.Form_Load();
-    EXPECT_EQ(form.TempFile(), QDir::toNativeSeparators(desktop.directory.path() + "/$quillet.tmp"));
-    EXPECT_EQ(form.CrLf(), QStringLiteral("\r\n"));
+    EXPECT_EQ(platform::qt::toQString(form.TempFile()), QDir::toNativeSeparators(desktop.directory.path() + "/$quillet.tmp"));
+    EXPECT_EQ(form.CrLf(), u"\r\n");
     EXPECT_EQ(desktop.text1.text_, QStringLiteral("first\r\nsecond"));
     EXPECT_EQ(desktop.window.top(), 1500.0f);
     EXPECT_FALSE(desktop.app.ended());

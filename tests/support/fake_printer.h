@@ -3,6 +3,7 @@
 // printed in. A test can look at or break in on each line before it is printed.
 
 #include "platform/printer.h"
+#include "platform/qt/std_text.h"
 
 #include <QString>
 #include <functional>
@@ -23,8 +24,8 @@ using PrintedDocument = std::vector<PrintedPage>;
 
 class Printer : public platform::Printer {
 public:
-    QString fontName() const override { return fontName_; }
-    void setFontName(const QString& name) override { fontName_ = name; }
+    std::u16string fontName() const override { return platform::qt::toStdText(fontName_); }
+    void setFontName(const std::u16string& name) override { fontName_ = platform::qt::toQString(name); }
     // Like a real font, the size in effect may differ from the one set.
     float fontSize() const override { return reportedSize ? *reportedSize : fontSize_; }
     void setFontSize(float points) override { fontSize_ = points; }
@@ -33,8 +34,9 @@ public:
     void setMarginColumns(int columns) override { marginColumns = columns; }
     int page() const override { return current_.empty() ? 1 : int(current_.size()); }
 
-    void printLine(const QString& text) override
+    void printLine(std::u16string_view line) override
     {
+        const QString text = platform::qt::toQString(line);
         if (beforeLine)
             beforeLine(text); // may throw, as a failing printer does
         if (current_.empty())

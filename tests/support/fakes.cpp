@@ -58,9 +58,19 @@ Desktop::Desktop()
     app.directory = directory.path();
 }
 
+std::u16string TextCase::toLower(std::u16string_view text) const
+{
+    std::u16string lower(text);
+    for (char16_t& c : lower) {
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c - u'A' + u'a');
+    }
+    return lower;
+}
+
 platform::Runtime Desktop::runtime()
 {
-    return {app, window, text1, menus, messageBox, settings, user32, printer, clock, clipboard, screen};
+    return {app, window, text1, menus, messageBox, settings, user32, printer, clock, clipboard, screen, textCase};
 }
 
 QString Desktop::notesPath() const

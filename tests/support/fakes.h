@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/text_case.h"
 #include "platform/menus.h"
 #include "platform/message_box.h"
 #include "platform/qt/std_text.h"
@@ -159,6 +160,12 @@ public:
     QString time = QStringLiteral("14:05:09");
 };
 
+// Lower-cases the letters A to Z alone, so that a test sees which text went through it.
+class TextCase : public platform::TextCase {
+public:
+    std::u16string toLower(std::u16string_view text) const override;
+};
+
 // Holds plain text or, standing for any other format, a picture.
 class Clipboard : public platform::Clipboard {
 public:
@@ -217,6 +224,7 @@ struct Desktop {
     Clock clock;
     Clipboard clipboard;
     Screen screen{text1};
+    TextCase textCase;
 };
 
 } // namespace fakes

@@ -1,4 +1,4 @@
-#include "platform/posix/memory.h"
+#include "platform/memory.h"
 
 #include <sys/mman.h>
 

@@ -147,7 +147,7 @@ void IniFileSettingsStore::write(const std::u16string& application, const std::u
     if (!QDir().mkpath(folder))
         throw RuntimeError(toStdText(QStringLiteral("Cannot save the settings to %1: the folder %2 cannot be created")
                                .arg(file, folder)));
-    platform::saveTextAtomically(file, {stdView(text)}, platform::TextEncoding::Utf8);
+    platform::saveTextAtomically(platform::qt::stdView(file), {stdView(text)}, platform::TextEncoding::Utf8);
 }
 
 } // namespace platform::qt

@@ -11,6 +11,7 @@
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_screen.h"
+#include "platform/qt/qt_text_case.h"
 #include "platform/qt/qt_user32.h"
 #include "shell/form1.h"
 
@@ -47,9 +48,10 @@ int main(int /*argc*/, char* argv[])
     platform::qt::QtClock clock;
     platform::qt::QtClipboard clipboard;
     platform::qt::QtScreen screen;
+    platform::qt::QtTextCase textCase;
 
     Form1 form({app, window, window.text1(), window, messageBox, settings, user32, printer, clock,
-                clipboard, screen});
+                clipboard, screen, textCase});
     window.buildMenuBar(form.menuDesign());
     window.setResizeHandler([&form] { form.Form_Resize(); });
 

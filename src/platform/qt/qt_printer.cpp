@@ -94,17 +94,16 @@ namespace {
 
 // The line as it goes on paper: tabs turned into the spaces up to their stops, unprinted
 // characters into their symbols where the face has them, or left out.
-QString cellsOf(const QString& text, int marginColumns, const QRawFont& raw)
+QString cellsOf(std::u16string_view text, int marginColumns, const QRawFont& raw)
 {
     QString cells;
-    cells.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
+    cells.reserve(qsizetype(text.size()));
+    for (const char16_t c : text) {
         if (c == u'\t') {
             const qsizetype column = std::max<qsizetype>(0, cells.size() - marginColumns);
             cells.append(QString(tabColumns - column % tabColumns, QLatin1Char(' ')));
         } else if (!isUnprinted(c)) {
-            cells.append(ch);
+            cells.append(QChar(c));
         } else if (const char16_t symbol = symbolFor(c); symbol && raw.supportsCharacter(symbol)) {
             cells.append(QChar(symbol));
         }
@@ -158,11 +157,11 @@ void QtPrinter::beginDocument()
 const QtPrinter::Face& QtPrinter::face()
 {
     for (const auto& known : faces_) {
-        if (known->font.family() == fontName_ && known->font.bold() == fontBold_
+        if (known->font.family() == qtView(fontName_) && known->font.bold() == fontBold_
             && (fontSize_ <= 0 || known->font.pointSizeF() == fontSize_))
             return *known;
     }
-    QFont font(fontName_);
+    QFont font(toQString(fontName_));
     if (fontSize_ > 0)
         font.setPointSizeF(fontSize_);
     font.setBold(fontBold_);
@@ -181,7 +180,7 @@ const QtPrinter::Face& QtPrinter::face()
     return *faces_.back();
 }
 
-void QtPrinter::printLine(const QString& text)
+void QtPrinter::printLine(std::u16string_view text)
 {
     if (!document_)
         beginDocument();

@@ -54,8 +54,8 @@ public:
     QtPrinter& operator=(const QtPrinter&) = delete;
 
     // The face name reads back as it was set, whichever face prints it.
-    QString fontName() const override { return fontName_; }
-    void setFontName(const QString& name) override { fontName_ = name; }
+    std::u16string fontName() const override { return fontName_; }
+    void setFontName(const std::u16string& name) override { fontName_ = name; }
     float fontSize() const override { return fontSize_; }
     void setFontSize(float points) override { fontSize_ = points; }
     bool fontBold() const override { return fontBold_; }
@@ -63,7 +63,7 @@ public:
     void setMarginColumns(int columns) override { marginColumns_ = columns; }
     int page() const override { return page_; }
 
-    void printLine(const QString& text) override;
+    void printLine(std::u16string_view text) override;
     void newPage() override;
     void endDoc() override;
 
@@ -88,7 +88,7 @@ private:
     QMarginsF margins_; // points
     std::vector<std::unique_ptr<Face>> faces_;
     std::vector<PaperRow> rows_; // of the page being printed
-    QString fontName_ = QStringLiteral("Courier New");
+    std::u16string fontName_ = u"Courier New";
     float fontSize_ = 10;
     bool fontBold_ = false;
     int marginColumns_ = 0;

@@ -1,4 +1,5 @@
 #include "platform/posix/file_name.h"
+#include "platform/text_file.h"
 
 #include <gtest/gtest.h>
 

@@ -45,7 +45,7 @@ protected:
     platform::qt::QtClipboard clipboard;
     platform::qt::QtScreen screen;
     Form1 form{{desktop.app, window, window.text1(), window, desktop.messageBox, desktop.settings, user32,
-                desktop.printer, desktop.clock, clipboard, screen}};
+                desktop.printer, desktop.clock, clipboard, screen, desktop.textCase}};
 };
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
     QtMainWindow window{delivery};
     platform::qt::QtUser32 user32{window};
     Form1 form{{desktop.app, window, window.text1(), window, desktop.messageBox, desktop.settings, user32,
-                desktop.printer, desktop.clock, desktop.clipboard, desktop.screen}};
+                desktop.printer, desktop.clock, desktop.clipboard, desktop.screen, desktop.textCase}};
 };
 
 void rowsOf(const QMenu& menu, int depth, QStringList& rows)

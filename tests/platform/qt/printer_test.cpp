@@ -71,7 +71,7 @@ TEST_F(QtPrinterPdf, TheJobsPagesHoldTheirHeadersAndLinesInCourierWithABoldHeade
     platform::Runtime runtime = desktop.runtime();
     platform::Runtime printing{runtime.app,      runtime.window, runtime.text1,  runtime.menus,
                                runtime.messageBox, runtime.settings, runtime.user32, printer,
-                               runtime.clock,    runtime.clipboard, runtime.screen};
+                               runtime.clock,    runtime.clipboard, runtime.screen, runtime.textCase};
     Form1 form(printing);
     desktop.writeNotes("notes\r\n");
     desktop.storeSetting("LinesPerPage", "3");
@@ -108,9 +108,9 @@ TEST_F(QtPrinterPdf, SeventyFiveCharactersAndTheMarginFitOnOneLineOfA4AndLetter)
     for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
         {
             platform::qt::QtPrinter printer({pdf(), QPageSize(size)});
-            printer.setFontName("Courier New");
+            printer.setFontName(u"Courier New");
             printer.setFontSize(10);
-            printer.printLine("     " + line);
+            printer.printLine(platform::qt::stdView("     " + line));
             printer.endDoc();
         }
         const QString text = pageText(pdf(), 1);
@@ -126,9 +126,9 @@ TEST_F(QtPrinterPdf, NothingIsLostOffThePaper)
 {
     const QString longLine = QString("0123456789").repeated(40);
     platform::qt::QtPrinter printer{platform::qt::QtPrinter::PdfFile(pdf())};
-    printer.printLine(longLine);
+    printer.printLine(platform::qt::stdView(longLine));
     for (int row = 1; row <= 250; ++row)
-        printer.printLine(QStringLiteral("row %1.").arg(row));
+        printer.printLine(platform::qt::stdView(QStringLiteral("row %1.").arg(row)));
     // The page's rows are set when it ends; the next page begins on a sheet of its own.
     printer.newPage();
     const int pagesCounted = printer.page();
@@ -158,13 +158,13 @@ TEST_F(QtPrinterPdf, NothingIsLostOffThePaper)
 TEST_F(QtPrinterPdf, EachLineMovesDownByTheLineSpacingOfItsFont)
 {
     platform::qt::QtPrinter printer{platform::qt::QtPrinter::PdfFile(pdf())};
-    printer.setFontName("Courier New");
+    printer.setFontName(u"Courier New");
     printer.setFontSize(10);
-    printer.printLine("ten1");
-    printer.printLine("ten2");
+    printer.printLine(u"ten1");
+    printer.printLine(u"ten2");
     printer.setFontSize(20);
-    printer.printLine("big1");
-    printer.printLine("big2");
+    printer.printLine(u"big1");
+    printer.printLine(u"big2");
     printer.endDoc();
 
     // Word boxes in points from the top of the page.
@@ -187,22 +187,22 @@ TEST_F(QtPrinterPdf, EachLineMovesDownByTheLineSpacingOfItsFont)
 TEST_F(QtPrinterPdf, TheFontStaysBetweenDocumentsAndEachDocumentCountsFromPageOne)
 {
     platform::qt::QtPrinter printer{platform::qt::QtPrinter::PdfFile(pdf())};
-    printer.setFontName("Courier New");
+    printer.setFontName(u"Courier New");
     printer.setFontSize(12);
     printer.setFontBold(true);
     EXPECT_EQ(printer.page(), 1);
-    printer.printLine("first document");
+    printer.printLine(u"first document");
     printer.newPage();
-    printer.printLine("its second page");
+    printer.printLine(u"its second page");
     EXPECT_EQ(printer.page(), 2);
     printer.endDoc();
     EXPECT_EQ(pageCount(pdf()), 2);
 
     EXPECT_EQ(printer.page(), 1);
-    EXPECT_EQ(printer.fontName(), QStringLiteral("Courier New"));
+    EXPECT_EQ(printer.fontName(), u"Courier New");
     EXPECT_EQ(printer.fontSize(), 12.0f);
     EXPECT_TRUE(printer.fontBold());
-    printer.printLine("second document");
+    printer.printLine(u"second document");
     printer.endDoc();
     EXPECT_EQ(pageCount(pdf()), 1);
     EXPECT_TRUE(pageText(pdf(), 1).contains("second document"));
@@ -216,7 +216,7 @@ TEST_F(QtPrinterPdf, AFileThatCannotBeWrittenIsNamedInTheError)
     const QString path = QDir(dir.path()).filePath("missing/out.pdf");
     platform::qt::QtPrinter printer{platform::qt::QtPrinter::PdfFile(path)};
     try {
-        printer.printLine("text");
+        printer.printLine(u"text");
         FAIL() << "printing into a missing folder succeeded";
     } catch (const platform::RuntimeError& error) {
         EXPECT_TRUE(platform::qt::toQString(error.message()).contains(path)) << error.what();
@@ -229,11 +229,11 @@ TEST_F(QtPrinterPdf, ARowTheFaceCannotPrintGoesInAFaceThatCan)
 {
     {
         platform::qt::QtPrinter printer{platform::qt::QtPrinter::PdfFile(pdf())};
-        printer.setFontName("Courier New");
+        printer.setFontName(u"Courier New");
         printer.setFontSize(10);
-        printer.printLine("above");
-        printer.printLine(QString::fromUtf8("     \u0645\u0631\u062d\u0628\u0627 \u2192 ok")); // Arabic needs shaping
-        printer.printLine("below");
+        printer.printLine(u"above");
+        printer.printLine(u"     \u0645\u0631\u062d\u0628\u0627 \u2192 ok"); // Arabic needs shaping
+        printer.printLine(u"below");
         printer.endDoc();
     }
     ASSERT_EQ(pageCount(pdf()), 1);

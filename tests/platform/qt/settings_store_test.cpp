@@ -140,11 +140,11 @@ TEST_F(SettingsFile, WritesWhatQSettingsWouldAndReadsBackEveryText)
         QFile::remove(store.fileFor("Quillet"));
         write("Font", value);
         write("WindowTop", "300");
-        EXPECT_EQ(platform::readFileBytes(store.fileFor("Quillet")), platform::readFileBytes(qtFile)) << qPrintable(printable);
+        EXPECT_EQ(platform::readFileBytes(platform::qt::stdView(store.fileFor("Quillet"))), platform::readFileBytes(platform::qt::stdView(qtFile))) << qPrintable(printable);
         EXPECT_EQ(platform::qt::toQString(IniFileSettingsStore(root.path()).read(u"Quillet", u"Screen Layout", u"Font", u"default")), value)
             << qPrintable(printable);
         const platform::IniValues parsed =
-            platform::parseIniText(platform::qt::stdView(QString::fromUtf8(platform::readFileBytes(qtFile))));
+            platform::parseIniText(platform::qt::stdView(QString::fromUtf8(platform::readFileBytes(platform::qt::stdView(qtFile)))));
         const auto font = parsed.find(u"Screen Layout/Font");
         ASSERT_NE(font, parsed.end()) << qPrintable(printable);
         EXPECT_EQ(platform::qt::toQString(font->second), value) << qPrintable(printable);
@@ -217,7 +217,7 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
         return group + QByteArray(size - group.size() - 1 - settings.size(), 'x') + "\n" + settings;
     };
     const auto make = [](const QByteArray& bytes) {
-        return [bytes](const QString& file) { platform::writeNewFile(file, platform::qt::bytesView(bytes)); };
+        return [bytes](const QString& file) { platform::writeNewFile(platform::qt::stdView(file), platform::qt::bytesView(bytes)); };
     };
     const platform::SettingsEntry sameSize{u"WindowTop", u"1600"};
     const struct {
@@ -234,7 +234,7 @@ TEST_F(SettingsFile, OnlyAnOrdinaryFileOfSaneSizeIsReadOrWritten)
          [](const QString& file) { ASSERT_TRUE(QFile::link("/proc/self/mem", file)); }, sameSize, false, false},
         {"a write-only file",
          [&](const QString& file) {
-             platform::writeNewFile(file, platform::qt::bytesView(settings));
+             platform::writeNewFile(platform::qt::stdView(file), platform::qt::bytesView(settings));
              ASSERT_TRUE(QFile::setPermissions(file, QFile::WriteOwner));
          },
          sameSize, false, false},

@@ -1,12 +1,11 @@
 #include "platform/text_file.h"
 
 #include "platform/posix/file_name.h"
-#include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 
-#include <QDir>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -19,14 +18,22 @@
 namespace platform {
 namespace {
 
-QString reason(int error)
+// The system's text, in the locale's encoding, which is UTF-8.
+std::u16string reason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return displayFileName(fileNameFromNative(std::strerror(error)));
 }
 
-[[noreturn]] void fail(const char* what, const QString& path, const QString& why)
+std::u16string shown(const std::string& nativeName)
 {
-    throw RuntimeError(platform::qt::toStdText(QStringLiteral("%1 %2: %3").arg(QLatin1String(what), qt::toQString(displayFileName(qt::stdView(path))), why)));
+    return displayFileName(fileNameFromNative(nativeName));
+}
+
+[[noreturn]] void fail(std::u16string_view what, std::u16string_view path, std::u16string_view why)
+{
+    std::u16string message(what);
+    message.append(u" ").append(displayFileName(path)).append(u": ").append(why);
+    throw RuntimeError(message);
 }
 
 class FileDescriptor {
@@ -49,10 +56,10 @@ private:
     int fd_;
 };
 
-int writeAll(int fd, const char* data, qint64 size)
+int writeAll(int fd, const char* data, std::int64_t size)
 {
     while (size > 0) {
-        const ssize_t written = ::write(fd, data, std::size_t(std::min<qint64>(size, 1 << 30)));
+        const ssize_t written = ::write(fd, data, std::size_t(std::min<std::int64_t>(size, 1 << 30)));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -65,7 +72,7 @@ int writeAll(int fd, const char* data, qint64 size)
 }
 
 // Writes the text from the file's current offset, encoded piece by piece; gives the error or 0.
-int writeText(int fd, std::initializer_list<std::u16string_view> parts, TextEncoding encoding, qint64& written)
+int writeText(int fd, std::initializer_list<std::u16string_view> parts, TextEncoding encoding, std::int64_t& written)
 {
     constexpr std::size_t piece = 1 << 18;
     TextEncoder encoder(encoding);
@@ -75,28 +82,28 @@ int writeText(int fd, std::initializer_list<std::u16string_view> parts, TextEnco
         std::size_t at = 0;
         do {
             const std::string bytes = encoder.encode(part.substr(at, piece));
-            if (const int error = writeAll(fd, bytes.data(), qint64(bytes.size())))
+            if (const int error = writeAll(fd, bytes.data(), std::int64_t(bytes.size())))
                 return error;
-            written += qint64(bytes.size());
+            written += std::int64_t(bytes.size());
             at += piece;
         } while (at < part.size());
     }
     return 0;
 }
 
-QString kindOf(mode_t mode)
+std::u16string_view kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return u"a folder";
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return u"a character device";
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return u"a block device";
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO (named pipe)");
+        return u"a FIFO (named pipe)";
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+        return u"a socket";
+    return u"not a regular file";
 }
 
 // The file a save writes: the regular file at the path or the one a link there leads to, or
@@ -107,30 +114,28 @@ struct SaveTarget {
     struct stat status {};
 };
 
-SaveTarget saveTarget(const QString& path)
+SaveTarget saveTarget(std::u16string_view path)
 {
-    SaveTarget target{nativeFileName(qt::stdView(path))};
+    SaveTarget target{nativeFileName(path)};
     if (::lstat(target.path.c_str(), &target.status) != 0) {
         if (errno != ENOENT)
-            fail("Cannot save", path, reason(errno));
+            fail(u"Cannot save", path, reason(errno));
         return target;
     }
     if (S_ISLNK(target.status.st_mode)) {
         char* real = ::realpath(target.path.c_str(), nullptr);
         if (real == nullptr)
-            fail("Cannot save", path, QStringLiteral("it is a link that leads to nothing (%1); nothing was written")
-                                          .arg(reason(errno)));
+            fail(u"Cannot save", path, u"it is a link that leads to nothing (" + reason(errno) + u"); nothing was written");
         target.path = real;
         std::free(real);
         if (::stat(target.path.c_str(), &target.status) != 0)
-            fail("Cannot save", path, reason(errno));
+            fail(u"Cannot save", path, reason(errno));
     }
     if (!S_ISREG(target.status.st_mode)) {
-        const QString leadsTo = target.path == nativeFileName(qt::stdView(path))
-            ? QString()
-            : QStringLiteral(" a link to %1,").arg(qt::toQString(displayFileName(fileNameFromNative(target.path))));
-        fail("Cannot save", path, QStringLiteral("it is%1 %2, not a file; nothing was written")
-                                      .arg(leadsTo, kindOf(target.status.st_mode)));
+        const std::u16string leadsTo =
+            target.path == nativeFileName(path) ? std::u16string() : u" a link to " + shown(target.path) + u",";
+        fail(u"Cannot save", path,
+             u"it is" + leadsTo + u" " + std::u16string(kindOf(target.status.st_mode)) + u", not a file; nothing was written");
     }
     target.exists = true;
     return target;
@@ -227,7 +232,7 @@ bool folderRefuses(int error)
 // whole until the new one is complete on disk. Gives 0 when done; otherwise the error of a
 // folder that refuses a new file, or -1 where the new file cannot have the old one's attributes,
 // and nothing has changed.
-int replaceFile(const QString& path, const SaveTarget& target, std::initializer_list<std::u16string_view> parts,
+int replaceFile(std::u16string_view path, const SaveTarget& target, std::initializer_list<std::u16string_view> parts,
                 TextEncoding encoding)
 {
     const std::string folder = folderOf(target.path);
@@ -237,8 +242,7 @@ int replaceFile(const QString& path, const SaveTarget& target, std::initializer_
         const int error = errno;
         if (target.exists && folderRefuses(error))
             return error;
-        fail("Cannot save", path, QStringLiteral("the folder %1 does not take a new file: %2")
-                                      .arg(qt::toQString(displayFileName(fileNameFromNative(folder))), reason(error)));
+        fail(u"Cannot save", path, u"the folder " + shown(folder) + u" does not take a new file: " + reason(error));
     }
     const auto discard = [&] {
         file.close();
@@ -248,7 +252,7 @@ int replaceFile(const QString& path, const SaveTarget& target, std::initializer_
         discard();
         return -1;
     }
-    qint64 written = 0;
+    std::int64_t written = 0;
     int error = writeText(file.get(), parts, encoding, written);
     if (error == 0 && ::fsync(file.get()) != 0)
         error = errno;
@@ -256,7 +260,7 @@ int replaceFile(const QString& path, const SaveTarget& target, std::initializer_
         error = file.close();
     if (error != 0) {
         discard();
-        fail("Cannot save", path, reason(error));
+        fail(u"Cannot save", path, reason(error));
     }
     if (::rename(temporary.c_str(), target.path.c_str()) != 0) {
         error = errno;
@@ -264,31 +268,30 @@ int replaceFile(const QString& path, const SaveTarget& target, std::initializer_
         // A mount on the name, or a sticky folder with another user's file.
         if (target.exists && (folderRefuses(error) || error == EBUSY))
             return error;
-        fail("Cannot save", path, reason(error));
+        fail(u"Cannot save", path, reason(error));
     }
     return 0;
 }
 
 // Overwrites the file itself, for where a new file cannot take its place. The room for the new
 // text is reserved first, so that a full disk fails before an old byte is overwritten.
-void writeInPlace(const QString& path, const SaveTarget& target, std::initializer_list<std::u16string_view> parts,
-                  TextEncoding encoding, const QString& whyNotReplaced)
+void writeInPlace(std::u16string_view path, const SaveTarget& target, std::initializer_list<std::u16string_view> parts,
+                  TextEncoding encoding, std::u16string_view whyNotReplaced)
 {
     FileDescriptor file(::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (!file.valid())
-        fail("Cannot save", path, QStringLiteral("%1, and the file cannot be written: %2").arg(whyNotReplaced, reason(errno)));
+        fail(u"Cannot save", path, std::u16string(whyNotReplaced) + u", and the file cannot be written: " + reason(errno));
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || status.st_dev != target.status.st_dev ||
         status.st_ino != target.status.st_ino)
-        fail("Cannot save", path, QStringLiteral("the file was replaced while it was being saved; nothing was written"));
-    const qint64 size = TextEncoder(encoding).encodedSize(parts);
+        fail(u"Cannot save", path, u"the file was replaced while it was being saved; nothing was written");
+    const std::int64_t size = TextEncoder(encoding).encodedSize(parts);
     if (const int error = size > 0 ? ::posix_fallocate(file.get(), 0, size) : 0) {
         // A reservation that failed part way may have made the file longer.
         const bool restored = ::ftruncate(file.get(), status.st_size) == 0;
-        fail("Cannot save", path, QStringLiteral("%1; %2").arg(reason(error),
-             restored ? QStringLiteral("the file is as it was") : QStringLiteral("the file may have grown")));
+        fail(u"Cannot save", path, reason(error) + (restored ? u"; the file is as it was" : u"; the file may have grown"));
     }
-    qint64 written = 0;
+    std::int64_t written = 0;
     int error = ::lseek(file.get(), 0, SEEK_SET) == 0 ? 0 : errno;
     if (error == 0)
         error = writeText(file.get(), parts, encoding, written);
@@ -299,36 +302,36 @@ void writeInPlace(const QString& path, const SaveTarget& target, std::initialize
     if (error == 0)
         error = file.close();
     if (error != 0)
-        fail("Cannot save", path, QStringLiteral("%1; the file may hold part of the new text").arg(reason(error)));
+        fail(u"Cannot save", path, reason(error) + u"; the file may hold part of the new text");
 }
 
 } // namespace
 
-bool fileExists(const QString& path)
+bool fileExists(std::u16string_view path)
 {
     struct stat status {};
-    return ::stat(nativeFileName(qt::stdView(path)).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return ::stat(nativeFileName(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-qint64 fileSize(const QString& path)
+std::int64_t fileSize(std::u16string_view path)
 {
     struct stat status {};
-    if (::stat(nativeFileName(qt::stdView(path)).c_str(), &status) != 0)
-        fail("Cannot open", path, reason(errno));
+    if (::stat(nativeFileName(path).c_str(), &status) != 0)
+        fail(u"Cannot open", path, reason(errno));
     return status.st_size;
 }
 
-QByteArray readFileBytes(const QString& path)
+std::string readFileBytes(std::u16string_view path)
 {
-    FileDescriptor file(::open(nativeFileName(qt::stdView(path)).c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file(::open(nativeFileName(path).c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.valid())
-        fail("Cannot open", path, reason(errno));
+        fail(u"Cannot open", path, reason(errno));
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
-        fail("Cannot read", path, reason(errno));
+        fail(u"Cannot read", path, reason(errno));
     // Files such as those of /proc give no size: the buffer grows as they are read.
-    QByteArray bytes(std::max<qint64>(status.st_size, 0) + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
+    std::string bytes(std::size_t(std::max<off_t>(status.st_size, 0)) + 1, '\0');
+    std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size())
             bytes.resize(bytes.size() * 2);
@@ -336,65 +339,66 @@ QByteArray readFileBytes(const QString& path)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            fail("Cannot read", path, reason(errno));
+            fail(u"Cannot read", path, reason(errno));
         if (got == 0)
             break;
-        filled += got;
+        filled += std::size_t(got);
     }
     bytes.resize(filled);
     return bytes;
 }
 
-TextEncoding saveTextAtomically(const QString& path, std::initializer_list<std::u16string_view> parts,
+TextEncoding saveTextAtomically(std::u16string_view path, std::initializer_list<std::u16string_view> parts,
                                 TextEncoding known)
 {
     const TextEncoding encoding = encodingToWrite(parts, known);
     const SaveTarget target = saveTarget(path);
-    QString whyNotReplaced;
+    std::u16string whyNotReplaced;
     if (target.exists && target.status.st_nlink > 1) {
-        whyNotReplaced = QStringLiteral("the file has other links");
+        whyNotReplaced = u"the file has other links";
     } else {
         const int refused = replaceFile(path, target, parts, encoding);
         if (refused == 0)
             return encoding;
         whyNotReplaced = refused < 0
-            ? QStringLiteral("a new file cannot have this one's owner, group, extended attributes or ACL")
-            : QStringLiteral("the folder %1 does not take a new file (%2)")
-                  .arg(qt::toQString(displayFileName(fileNameFromNative(folderOf(target.path)))), reason(refused));
+            ? u"a new file cannot have this one's owner, group, extended attributes or ACL"
+            : u"the folder " + shown(folderOf(target.path)) + u" does not take a new file (" + reason(refused) + u")";
     }
     writeInPlace(path, target, parts, encoding, whyNotReplaced);
     return encoding;
 }
 
-bool fileEntryExists(const QString& path)
+bool fileEntryExists(std::u16string_view path)
 {
     struct stat status {};
-    return ::lstat(nativeFileName(qt::stdView(path)).c_str(), &status) == 0 &&
+    return ::lstat(nativeFileName(path).c_str(), &status) == 0 &&
         (S_ISLNK(status.st_mode) || S_ISREG(status.st_mode));
 }
 
-void deleteFile(const QString& path)
+void deleteFile(std::u16string_view path)
 {
-    if (::unlink(nativeFileName(qt::stdView(path)).c_str()) != 0)
-        fail("Cannot delete", path, reason(errno));
+    if (::unlink(nativeFileName(path).c_str()) != 0)
+        fail(u"Cannot delete", path, reason(errno));
 }
 
-void writeNewFile(const QString& path, std::string_view bytes)
+void writeNewFile(std::u16string_view path, std::string_view bytes)
 {
     // An exclusive create, which does not follow a link at the name.
-    FileDescriptor file(::open(nativeFileName(qt::stdView(path)).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    FileDescriptor file(::open(nativeFileName(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!file.valid())
-        fail("Cannot write", path, reason(errno));
-    int error = writeAll(file.get(), bytes.data(), qint64(bytes.size()));
+        fail(u"Cannot write", path, reason(errno));
+    int error = writeAll(file.get(), bytes.data(), std::int64_t(bytes.size()));
     if (error == 0)
         error = file.close();
     if (error != 0)
-        fail("Cannot write", path, reason(error));
+        fail(u"Cannot write", path, reason(error));
 }
 
-QString pathInDirectory(const QString& directory, const QString& fileName)
+std::u16string pathInDirectory(std::u16string_view directory, std::u16string_view fileName)
 {
-    return QDir::toNativeSeparators(directory + QLatin1Char('/') + fileName);
+    std::u16string path(directory);
+    path.append(u"/").append(fileName);
+    return path;
 }
 
 } // namespace platform
