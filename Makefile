@@ -26,8 +26,12 @@ run: deps release
 	install -m 755 $(RELEASE_DIR)/src/quillet $(RUN_DIR)/quillet
 	cd $(RUN_DIR) && ./quillet
 
+# As many tests at a time as the machine has cores: each end-to-end test runs an X server, a
+# window manager and the program, and more of them than cores make their waits time out.
+TEST_JOBS ?= $(shell nproc)
+
 test: deps test-deps build
-	ctest --preset $(PRESET)
+	ctest --preset $(PRESET) -j $(TEST_JOBS)
 
 build:
 	cmake --preset $(PRESET)
