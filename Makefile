@@ -19,6 +19,7 @@ INSTALLED := quillet desktop-entry.sh quillet.svg README.md CHANGELOG.md LICENSE
 RELEASE_DIR := build/release
 
 .PHONY: run test build deps test-deps clean install uninstall package screenshot release bench fuzz
+.PHONY: windows windows-deps test-windows package-windows
 
 run: deps release
 	mkdir -p $(RUN_DIR)
@@ -79,6 +80,21 @@ bench: deps test-deps build
 	bench/startup_bench.sh $(BUILD_DIR)/src/quillet $(BUILD_DIR)/bench/floor_notepad \
 	    $(BUILD_DIR)/bench/startup_probe $(BUILD_DIR)/bench/make_notes
 	bench/print_bench.sh $(BUILD_DIR)/src/quillet $(BUILD_DIR)/bench/print_bench
+
+# Windows: quillet.exe cross-built with mingw-w64 into build/windows, its tests run under Wine with
+# a prefix and an X server of their own, and the release archive of the Windows program.
+windows: windows-deps
+	cmake --preset windows
+	cmake --build --preset windows
+
+windows-deps: deps
+	scripts/install-deps.sh scripts/packages-test.txt scripts/packages-windows.txt
+
+test-windows: windows
+	tests/win32/wine_session.sh ctest --preset windows
+
+package-windows: windows
+	cd build/windows && cpack
 
 screenshot: build
 	scripts/screenshot.sh $(BUILD_DIR)/src/quillet

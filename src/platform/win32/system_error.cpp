@@ -1,0 +1,47 @@
+#include "platform/win32/system_error.h"
+
+#include "platform/runtime_error.h"
+
+#include "platform/win32/wide_text.h"
+#include "platform/win32/windows_api.h"
+
+namespace platform::win32 {
+std::u16string fromUtf8(std::string_view text)
+{
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::u16string wide(std::size_t(size > 0 ? size : 0), u'\0');
+    if (size > 0)
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()),
+                            reinterpret_cast<wchar_t*>(wide.data()), size);
+    return wide;
+}
+
+void fail(std::u16string message)
+{
+    throw RuntimeError(std::move(message));
+}
+
+std::u16string systemMessage(unsigned long error)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::u16string text = length > 0 ? fromWide(buffer, length) : std::u16string();
+    LocalFree(buffer);
+    while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u'.' ||
+                             text.back() == u' '))
+        text.pop_back();
+    if (text.empty()) {
+        const std::string code = "system error " + std::to_string(error);
+        text.assign(code.begin(), code.end());
+    }
+    return text;
+}
+
+std::u16string lastErrorMessage()
+{
+    return systemMessage(GetLastError());
+}
+
+} // namespace platform::win32

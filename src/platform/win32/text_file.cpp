@@ -1,0 +1,72 @@
+// Whole-file access on Windows: paths are the system's own UTF-16 names, the operations those of
+// win32_files.h.
+
+#include "platform/text_file.h"
+
+#include "platform/win32/system_error.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_files.h"
+#include "platform/win32/windows_api.h"
+
+namespace platform {
+
+bool fileExists(std::u16string_view path)
+{
+    return win32::fileExists(std::u16string(path));
+}
+
+std::string readFileBytes(std::u16string_view path)
+{
+    return win32::readFileBytes(std::u16string(path));
+}
+
+std::int64_t fileSize(std::u16string_view path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    const std::u16string name(path);
+    if (!GetFileAttributesExW(win32::wideText(name), GetFileExInfoStandard, &data))
+        win32::fail(u"Cannot open " + name + u": " + win32::lastErrorMessage());
+    return std::int64_t((std::uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+}
+
+// The text is encoded whole before the file is touched, so an encoding cannot fail half-way.
+TextEncoding saveTextAtomically(std::u16string_view path, std::initializer_list<std::u16string_view> parts,
+                                TextEncoding known)
+{
+    const TextEncoding encoding = encodingToWrite(parts, known);
+    TextEncoder encoder(encoding);
+    std::string bytes;
+    bytes.reserve(std::size_t(encoder.encodedSize(parts)));
+    for (const std::u16string_view part : parts)
+        bytes += encoder.encode(part);
+    win32::replaceFileAtomically(std::u16string(path), {bytes});
+    return encoding;
+}
+
+bool fileEntryExists(std::u16string_view path)
+{
+    const DWORD attributes = GetFileAttributesW(win32::wideText(std::u16string(path)));
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void deleteFile(std::u16string_view path)
+{
+    win32::deleteFile(std::u16string(path));
+}
+
+void writeNewFile(std::u16string_view path, std::string_view bytes)
+{
+    win32::writeNewFile(std::u16string(path), bytes);
+}
+
+std::u16string displayFileName(std::u16string_view path)
+{
+    return std::u16string(path);
+}
+
+std::u16string pathInDirectory(std::u16string_view directory, std::u16string_view fileName)
+{
+    return win32::pathInDirectory(std::u16string(directory), std::u16string(fileName));
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+# Printing through GDI under Wine to the tests' own print system and PDF printer: the pages that
+# the document asks for, full ones too, and a line wider than the paper goes on in rows below.
+source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/../../e2e/print_lib.sh"
+print_probe=$2
+start_print_system
+add_pdf_printer QuilletPDF
+cupsenable QuilletPDF
+cupsaccept QuilletPDF
+# The prefix finds the print system's printers when it is made.
+start_wine
+
+# The number of lines with text on each page, in order.
+lines_per_page() {
+    local page have=()
+    for ((page = 1; page <= $(pdf_pages "$1"); page++)); do
+        have+=("$(pdftotext -f "$page" -l "$page" -layout "$1" - | tr -d '\f' | grep -c '[^[:space:]]')")
+    done
+    echo "${have[*]}"
+}
+
+wine "$print_probe" 40 100 >"$work/probe.log" 2>&1 || fail "the probe failed: $(cat "$work/probe.log")"
+wait_for_pdfs 1
+pdf=$(printed_pdfs)
+# Header and 40 lines on the first two pages; header, 20 lines and the wide line in 4 rows on the
+# third, at the 85 or more columns of A4 or Letter less the margins.
+[ "$(lines_per_page "$pdf")" = "41 41 25" ] || fail "lines per page: $(lines_per_page "$pdf"), want 41 41 25"
+# Courier New, or the face with its metrics that stands in for it, in its plain and bold forms.
+for face in 'CourierNewPSMT|LiberationMono' 'CourierNewPS-BoldMT|LiberationMono-Bold'; do
+    pdffonts "$pdf" | grep -Eq "\+($face) " || fail "no font $face in the document: $(pdffonts "$pdf")"
+done
+# Tabs stop every 8 columns from the end of the lines' five-column margin, and the rows a wide
+# line goes on in start there too.
+layout=$(pdftotext -layout "$pdf" -)
+tabbed=$(grep -m1 'line 100' <<<"$layout")
+[ "${tabbed%%after*}" = "     line 100        " ] || fail "a tab after column 13 ends at [${tabbed%%after*}], want column 21"
+rows=$(grep -c '^     x' <<<"$layout")
+[ "$rows" -eq 4 ] && ! grep -q '^ \{0,4\}x' <<<"$layout" || fail "the wide line's rows: $(grep 'xxx' <<<"$layout")"
