@@ -24,14 +24,17 @@ target_link_libraries(quillet_core PRIVATE quillet_warnings)
 # GCC 12 at -O3 sees overlaps and unset bytes in libstdc++'s own inlined string code that are not there.
 target_compile_options(quillet_core PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized>)
 
-# The help texts, with the build's addresses; the usage text's rows on the Qt libraries have
-# nothing to name here.
+# The help texts, with the build's addresses. The program is linked statically: what it needs of
+# the system comes with Windows.
 set(QUILLET_WEB_PAGE "https://quillet.example.org/" CACHE STRING
     "Address of the program's web page, shown in the usage text")
 set(QUILLET_EMAIL "authors@quillet.example.org" CACHE STRING
     "E-mail address of the authors, shown in the usage text")
-set(QUILLET_QT_LIBRARY_DIR "")
-set(QUILLET_QT_INSTALL_COMMAND "")
+set(QUILLET_RUNTIME_NOTICE_1 "Quillet needs only Windows' own libraries")
+set(QUILLET_RUNTIME_NOTICE_2 "(USER32, GDI32, KERNEL32, ADVAPI32, WINSPOOL,")
+set(QUILLET_RUNTIME_NOTICE_3 "VERSION and MSVCRT), which Windows keeps in")
+set(QUILLET_RUNTIME_NOTICE_4 "its System32 folder. They come with Windows 7")
+set(QUILLET_RUNTIME_NOTICE_5 "and later: there is nothing else to install.")
 configure_file(src/help/build_settings.h.in ${PROJECT_BINARY_DIR}/generated/help/build_settings.h @ONLY)
 add_library(quillet_help STATIC src/help/help_texts.cpp)
 target_include_directories(quillet_help PRIVATE ${PROJECT_BINARY_DIR}/generated)
