@@ -73,12 +73,13 @@ QByteArray readAndSave(const QString& path, const QByteArray& bytes, platform::T
     platform::DecodedText decoded = platform::decodeText(platform::qt::bytesView(bytes));
     const std::u16string_view crLf = u"\r\n";
     const std::u16string text = notes::textFromFileText(std::move(decoded.text), crLf);
-    *encoding = platform::saveTextAtomically(path, {text, crLf}, decoded.detected);
+    *encoding = platform::saveTextAtomically(platform::qt::stdView(path), {text, crLf}, decoded.detected);
     if (*encoding != decoded.detected && !beginsLikeUtf16(text)) {
         std::fprintf(stderr, "the encoding changed on saving\n");
         std::abort();
     }
-    return platform::readFileBytes(path);
+    const std::string saved = platform::readFileBytes(platform::qt::stdView(path));
+    return QByteArray(saved.data(), qsizetype(saved.size()));
 }
 
 void check(bool holds, const char* what)
