@@ -6,6 +6,7 @@
 
 #include "bench_text.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/std_text.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
 
@@ -38,10 +39,10 @@ double printJobMilliseconds(const QString& notes)
                                runtime.clock,      runtime.clipboard, runtime.screen, runtime.textCase};
     Form1 form(printing);
     desktop.writeNotes("notes\r\n");
-    desktop.storeSetting("LinesPerPage", "60");
-    desktop.storeSetting("WordWrapPos", "75");
+    desktop.storeSetting(u"LinesPerPage", u"60");
+    desktop.storeSetting(u"WordWrapPos", u"75");
     form.Form_Load();
-    desktop.text1.text_ = notes;
+    desktop.text1.text_ = platform::qt::toStdText(notes);
     QElapsedTimer timer;
     timer.start();
     form.mnuPrint_Click();

@@ -51,11 +51,11 @@ void saveFromWindow(benchmark::State& state)
 {
     const QByteArray& bytes = bench::notesBytes(state.range(0));
     Window w;
-    w.desktop.writeNotes(bytes);
+    w.desktop.writeNotes(bytes.toStdString());
     w.form.Form_Load();
     for (auto _ : state)
         w.form.mnuSave_Click();
-    if (w.desktop.notes() != bytes)
+    if (w.desktop.notes() != bytes.toStdString())
         state.SkipWithError("the save changed the notes");
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -65,7 +65,7 @@ void textOutOfBox(benchmark::State& state)
 {
     const QByteArray& bytes = bench::notesBytes(state.range(0));
     Window w;
-    w.desktop.writeNotes(bytes);
+    w.desktop.writeNotes(bytes.toStdString());
     w.form.Form_Load();
     for (auto _ : state)
         benchmark::DoNotOptimize(w.window.text1().text().data());
@@ -77,7 +77,7 @@ void rawTextOfDocument(benchmark::State& state)
 {
     const QByteArray& bytes = bench::notesBytes(state.range(0));
     Window w;
-    w.desktop.writeNotes(bytes);
+    w.desktop.writeNotes(bytes.toStdString());
     w.form.Form_Load();
     for (auto _ : state)
         benchmark::DoNotOptimize(w.window.text1().document()->toRawText().constData());
@@ -93,7 +93,7 @@ void startWithNotes(benchmark::State& state)
         bytes.replace("\r\n", "\r");
     for (auto _ : state) {
         Window w;
-        w.desktop.writeNotes(bytes);
+        w.desktop.writeNotes(bytes.toStdString());
         w.form.Form_Load();
         w.window.show();
         QApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "shell/form1.h"
 #include "support/fakes.h"
+#include "support/text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@ protected:
     void SetUp() override
     {
         form.Form_Load();
-        desktop.text1.text_ = QStringLiteral("one\r\ntwo three");
-        desktop.clipboard.text_ = QStringLiteral("before");
+        desktop.text1.text_ = u"one\r\ntwo three";
+        desktop.clipboard.text_ = u"before";
         desktop.clipboard.hasPicture = true;
     }
 
@@ -26,7 +27,7 @@ TEST_F(ClipboardCommands, WorkOnTheSelectionAndTheClipboardsText)
     const struct {
         const char* command;
         void (Form1::*click)();
-        qsizetype start, length;
+        std::size_t start, length;
         const char* text;
         const char* clipboard;
         bool clipboardEmptied;
@@ -46,8 +47,8 @@ TEST_F(ClipboardCommands, WorkOnTheSelectionAndTheClipboardsText)
         SetUp();
         desktop.text1.select(c.start, c.length);
         (form.*c.click)();
-        EXPECT_EQ(desktop.text1.text_, QString::fromLatin1(c.text)) << c.command;
-        EXPECT_EQ(desktop.clipboard.text_, QString::fromLatin1(c.clipboard)) << c.command;
+        EXPECT_EQ(desktop.text1.text_, testText::latin1(c.text)) << c.command;
+        EXPECT_EQ(desktop.clipboard.text_, testText::latin1(c.clipboard)) << c.command;
         EXPECT_EQ(!desktop.clipboard.hasPicture, c.clipboardEmptied) << c.command;
     }
 }
@@ -58,9 +59,9 @@ TEST_F(ClipboardCommands, WithoutAFocusedControlCopyHasEmptiedTheClipboardAndCut
     const struct {
         const char* command;
         void (Form1::*click)();
-        QStringList log;
+        std::vector<std::u16string> log;
     } cases[] = {
-        {"copy", &Form1::mnucopy_Click, {"clear"}},
+        {"copy", &Form1::mnucopy_Click, {u"clear"}},
         {"cut", &Form1::mnucut_Click, {}},
     };
     for (const auto& c : cases) {
@@ -70,7 +71,7 @@ TEST_F(ClipboardCommands, WithoutAFocusedControlCopyHasEmptiedTheClipboardAndCut
         desktop.screen.setFocus(nullptr);
         EXPECT_ANY_THROW((form.*c.click)());
         EXPECT_EQ(desktop.clipboard.log, c.log);
-        EXPECT_EQ(desktop.clipboard.hasPicture, c.log.isEmpty());
+        EXPECT_EQ(desktop.clipboard.hasPicture, c.log.empty());
     }
 }
 
@@ -80,7 +81,7 @@ TEST_F(ClipboardCommands, CutThenPasteGivesBackWhatWasCut)
     form.mnucut_Click();
     desktop.text1.select(0, 0);
     form.mnupaste_Click();
-    EXPECT_EQ(desktop.text1.text_, QStringLiteral("twoone\r\n three"));
+    EXPECT_EQ(desktop.text1.text_, u"twoone\r\n three");
 }
 
 TEST_F(ClipboardCommands, PastingAnEmptyClipboardRemovesTheSelection)
@@ -88,5 +89,5 @@ TEST_F(ClipboardCommands, PastingAnEmptyClipboardRemovesTheSelection)
     desktop.clipboard.text_.clear();
     desktop.text1.select(0, 4);
     form.mnupaste_Click();
-    EXPECT_EQ(desktop.text1.text_, QStringLiteral("\ntwo three"));
+    EXPECT_EQ(desktop.text1.text_, u"\ntwo three");
 }

@@ -1,5 +1,4 @@
 #include "help/help_texts.h"
-#include "platform/qt/std_text.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
 
@@ -10,14 +9,14 @@ TEST(HelpMessages, UsageIsTitledWithTheVersionAndAboutWithTheProgramsName)
     fakes::Desktop desktop;
     Form1 form(desktop.runtime());
     form.Form_Load();
-    desktop.app.directory = desktop.directory.path();
+    desktop.app.directory = desktop.directory.path().u16string();
     form.mnuHow2Use_Click();
     form.mnuAbout_Click();
     form.mnuHow2Use_Click();
     ASSERT_EQ(desktop.messageBox.shown.size(), 3u);
-    EXPECT_EQ(desktop.messageBox.shown[0].title, QStringLiteral("Quillet v1.6.7"));
-    EXPECT_EQ(desktop.messageBox.shown[0].text, platform::qt::toQString(help::usageText(u"\r\n")));
-    EXPECT_EQ(desktop.messageBox.shown[1].title, QStringLiteral("Quillet"));
-    EXPECT_TRUE(desktop.messageBox.shown[1].text.startsWith(QStringLiteral("Quillet v1.6.7\r\n")));
+    EXPECT_EQ(desktop.messageBox.shown[0].title, u"Quillet v1.6.7");
+    EXPECT_EQ(desktop.messageBox.shown[0].text, help::usageText(u"\r\n"));
+    EXPECT_EQ(desktop.messageBox.shown[1].title, u"Quillet");
+    EXPECT_TRUE(desktop.messageBox.shown[1].text.starts_with(u"Quillet v1.6.7\r\n"));
     EXPECT_EQ(desktop.messageBox.shown[2].text, desktop.messageBox.shown[0].text);
 }

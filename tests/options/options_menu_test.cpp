@@ -1,8 +1,13 @@
 #include "shell/form1.h"
 #include "support/fakes.h"
 #include "support/started_form.h"
+#include "support/text.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -16,26 +21,26 @@ protected:
     void choose(const char* item)
     {
         for (const platform::MenuEntry& entry : form.menuDesign()) {
-            if (QLatin1String(entry.name) == QLatin1String(item))
+            if (std::string_view(entry.name) == item)
                 return entry.click();
         }
         FAIL() << "no menu item " << item;
     }
     enum class Value { Face, Size, Lines, Wrap };
-    QString value(Value which) const
+    std::u16string value(Value which) const
     {
         switch (which) {
         case Value::Face: return desktop.text1.fontName_;
-        case Value::Size: return QString::number(desktop.text1.fontSize_);
-        case Value::Lines: return QString::number(form.LinesPerPage());
-        case Value::Wrap: return QString::number(form.WordWrapPos());
+        case Value::Size: return testText::number(desktop.text1.fontSize_);
+        case Value::Lines: return testText::number(form.LinesPerPage());
+        case Value::Wrap: return testText::number(form.WordWrapPos());
         }
         return {};
     }
-    QSet<QString> marked(const QStringList& group) const
+    std::set<std::u16string> marked(const std::vector<std::u16string>& group) const
     {
-        QSet<QString> on;
-        for (const QString& item : group) {
+        std::set<std::u16string> on;
+        for (const std::u16string& item : group) {
             if (desktop.menus.isChecked(item))
                 on.insert(item);
         }
@@ -46,10 +51,10 @@ protected:
     Form1 form{desktop.runtime()};
 };
 
-const QStringList faces = {"mnuSans", "mnucourier"};
-const QStringList sizes = {"font8", "font10", "font12"};
-const QStringList lines = {"mnu60lpp", "mnu65lpp", "mnu70lpp"};
-const QStringList wraps = {"mnuwrap60", "mnuwrap65", "mnuwrap70", "mnuwrap75"};
+const std::vector<std::u16string> faces = {u"mnuSans", u"mnucourier"};
+const std::vector<std::u16string> sizes = {u"font8", u"font10", u"font12"};
+const std::vector<std::u16string> lines = {u"mnu60lpp", u"mnu65lpp", u"mnu70lpp"};
+const std::vector<std::u16string> wraps = {u"mnuwrap60", u"mnuwrap65", u"mnuwrap70", u"mnuwrap75"};
 
 } // namespace
 
@@ -57,34 +62,34 @@ TEST_F(OptionsMenu, EachCommandSetsItsValueAndMarksItsGroupFromTheValueInForce)
 {
     const struct {
         const char* item;
-        QStringList group;
+        std::vector<std::u16string> group;
         Value value;
-        QString expected;
+        std::u16string expected;
     } cases[] = {
-        {"mnucourier", faces, Value::Face, "Courier New"},
-        {"mnuSans", faces, Value::Face, "MS Sans Serif"},
-        {"font12", sizes, Value::Size, "12"},
-        {"font10", sizes, Value::Size, "10"},
-        {"font8", sizes, Value::Size, "8"},
-        {"mnu65lpp", lines, Value::Lines, "65"},
-        {"mnu70lpp", lines, Value::Lines, "70"},
-        {"mnu60lpp", lines, Value::Lines, "60"},
-        {"mnuwrap65", wraps, Value::Wrap, "65"},
-        {"mnuwrap70", wraps, Value::Wrap, "70"},
-        {"mnuwrap75", wraps, Value::Wrap, "75"},
-        {"mnuwrap60", wraps, Value::Wrap, "60"},
+        {"mnucourier", faces, Value::Face, u"Courier New"},
+        {"mnuSans", faces, Value::Face, u"MS Sans Serif"},
+        {"font12", sizes, Value::Size, u"12"},
+        {"font10", sizes, Value::Size, u"10"},
+        {"font8", sizes, Value::Size, u"8"},
+        {"mnu65lpp", lines, Value::Lines, u"65"},
+        {"mnu70lpp", lines, Value::Lines, u"70"},
+        {"mnu60lpp", lines, Value::Lines, u"60"},
+        {"mnuwrap65", wraps, Value::Wrap, u"65"},
+        {"mnuwrap70", wraps, Value::Wrap, u"70"},
+        {"mnuwrap75", wraps, Value::Wrap, u"75"},
+        {"mnuwrap60", wraps, Value::Wrap, u"60"},
     };
     for (const auto& c : cases) {
         for (int twice = 0; twice < 2; ++twice) {
-            const QSet<QString> before = desktop.menus.checked;
+            const std::set<std::u16string> before = desktop.menus.checked;
             choose(c.item);
             EXPECT_EQ(value(c.value), c.expected) << c.item;
-            EXPECT_EQ(marked(c.group), QSet<QString>{c.item}) << c.item;
-            QSet<QString> others = desktop.menus.checked;
-            QSet<QString> othersBefore = before;
-            for (const QString& item : c.group) {
-                others.remove(item);
-                othersBefore.remove(item);
+            EXPECT_EQ(marked(c.group), std::set<std::u16string>{testText::latin1(c.item)}) << c.item;
+            std::set<std::u16string> others = desktop.menus.checked;
+            std::set<std::u16string> othersBefore = before;
+            for (const std::u16string& item : c.group) {
+                others.erase(item);
+                othersBefore.erase(item);
             }
             EXPECT_EQ(others, othersBefore) << c.item << " touched another group";
         }
@@ -96,10 +101,10 @@ TEST_F(OptionsMenu, SizeMarksFollowTheReportedSizeNotTheChosenOne)
     const struct {
         const char* item;
         float reported;
-        QSet<QString> marked;
+        std::set<std::u16string> marked;
     } cases[] = {
-        {"font10", 9.75f, {"font10"}}, {"font10", 11.5f, {"font10"}}, {"font12", 12.75f, {"font12"}},
-        {"font8", 8.25f, {"font8"}},   {"font8", 7.5f, {}},           {"font12", 13.0f, {}},
+        {"font10", 9.75f, {u"font10"}}, {"font10", 11.5f, {u"font10"}}, {"font12", 12.75f, {u"font12"}},
+        {"font8", 8.25f, {u"font8"}},   {"font8", 7.5f, {}},            {"font12", 13.0f, {}},
     };
     for (const auto& c : cases) {
         desktop.text1.reportedSize = c.reported;
@@ -120,7 +125,7 @@ TEST_F(OptionsMenu, StayOnTopTurnsOnOnlyFromNo)
         {"", {platform::HWND_NOTOPMOST, platform::HWND_TOPMOST}, {false, true}},
     };
     for (const auto& c : cases) {
-        fakes::StartedForm run({{"StayOnTop", c.stored}});
+        fakes::StartedForm run({{u"StayOnTop", testText::latin1(c.stored)}});
         fakes::Desktop& fresh = run.desktop;
         Form1& started = run.form;
         fresh.user32.calls.clear();
@@ -128,7 +133,7 @@ TEST_F(OptionsMenu, StayOnTopTurnsOnOnlyFromNo)
             started.mnuStayOnTop_Click();
             ASSERT_EQ(fresh.user32.calls.size(), i + 1) << c.stored;
             EXPECT_EQ(fresh.user32.calls[i].insertAfter, c.toggles[i]) << c.stored << " choice " << i;
-            EXPECT_EQ(fresh.menus.isChecked("mnuStayOnTop"), c.marks[i]) << c.stored << " choice " << i;
+            EXPECT_EQ(fresh.menus.isChecked(u"mnuStayOnTop"), c.marks[i]) << c.stored << " choice " << i;
             EXPECT_EQ(started.StayOnTopState(), c.marks[i] ? u"Yes" : u"No");
         }
     }
@@ -138,13 +143,13 @@ TEST_F(OptionsMenu, AChoiceReachesTheStoreOnlyWhenSaved)
 {
     choose("mnu70lpp");
     choose("mnucourier");
-    EXPECT_TRUE(desktop.settings.writes.isEmpty());
+    EXPECT_TRUE(desktop.settings.writes.empty());
     choose("mnuQuit");
-    EXPECT_TRUE(desktop.settings.writes.isEmpty());
+    EXPECT_TRUE(desktop.settings.writes.empty());
     fakes::StartedForm saving({});
     saving.form.mnu70lpp_Click();
     saving.form.mnucourier_Click();
     saving.form.mnuSave_Click();
-    EXPECT_EQ(saving.desktop.storedSetting("LinesPerPage"), QStringLiteral("70"));
-    EXPECT_EQ(saving.desktop.storedSetting("Font"), QStringLiteral("Courier New"));
+    EXPECT_EQ(saving.desktop.storedSetting(u"LinesPerPage"), u"70");
+    EXPECT_EQ(saving.desktop.storedSetting(u"Font"), u"Courier New");
 }

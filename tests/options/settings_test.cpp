@@ -1,12 +1,16 @@
 #include "platform/conversions.h"
-#include "platform/qt/std_text.h"
 #include "platform/user32.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
 #include "support/started_form.h"
+#include "support/text.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -28,52 +32,52 @@ TEST_F(Settings, AnEmptyStoreGivesTheDefaultsInTheirOrder)
 {
     start();
     EXPECT_EQ(desktop.settings.reads,
-              (QStringList{"WindowTop", "WindowLeft", "WindowHeight", "WindowWidth", "FontSize", "Font",
-                           "StayOnTop", "LinesPerPage", "WordWrapPos"}));
+              (std::vector<std::u16string>{u"WindowTop", u"WindowLeft", u"WindowHeight", u"WindowWidth", u"FontSize", u"Font",
+                           u"StayOnTop", u"LinesPerPage", u"WordWrapPos"}));
     EXPECT_EQ(desktop.window.top(), 300.0f);
     EXPECT_EQ(desktop.window.left(), 1000.0f);
     EXPECT_EQ(desktop.window.height(), 4000.0f);
     EXPECT_EQ(desktop.window.width(), 3500.0f);
     EXPECT_EQ(desktop.text1.fontSize(), 8.0f);
-    EXPECT_EQ(desktop.text1.fontName_, QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(desktop.text1.fontName_, u"MS Sans Serif");
     EXPECT_EQ(form.StayOnTopState(), u"No");
     EXPECT_EQ(form.LinesPerPage(), 60);
     EXPECT_EQ(form.WordWrapPos(), 60);
-    EXPECT_EQ(desktop.menus.checked, (QSet<QString>{"font8", "mnuSans", "mnu60lpp", "mnuwrap60"}));
+    EXPECT_EQ(desktop.menus.checked, (std::set<std::u16string>{u"font8", u"mnuSans", u"mnu60lpp", u"mnuwrap60"}));
     ASSERT_EQ(desktop.user32.calls.size(), 1u);
     EXPECT_EQ(desktop.user32.calls[0].insertAfter, platform::HWND_NOTOPMOST);
 }
 
 TEST_F(Settings, StoredValuesAreAppliedAsTheyStand)
 {
-    desktop.storeSetting("WindowTop", "-90000");
-    desktop.storeSetting("WindowLeft", "7965.5");
-    desktop.storeSetting("WindowHeight", "6000");
-    desktop.storeSetting("WindowWidth", "4000");
-    desktop.storeSetting("FontSize", "12");
-    desktop.storeSetting("Font", "Courier New");
-    desktop.storeSetting("LinesPerPage", "66");
-    desktop.storeSetting("WordWrapPos", "75");
+    desktop.storeSetting(u"WindowTop", u"-90000");
+    desktop.storeSetting(u"WindowLeft", u"7965.5");
+    desktop.storeSetting(u"WindowHeight", u"6000");
+    desktop.storeSetting(u"WindowWidth", u"4000");
+    desktop.storeSetting(u"FontSize", u"12");
+    desktop.storeSetting(u"Font", u"Courier New");
+    desktop.storeSetting(u"LinesPerPage", u"66");
+    desktop.storeSetting(u"WordWrapPos", u"75");
     start();
     EXPECT_EQ(desktop.window.top(), -90000.0f);
     EXPECT_EQ(desktop.window.left(), 7965.5f);
     EXPECT_EQ(desktop.window.height(), 6000.0f);
     EXPECT_EQ(desktop.window.width(), 4000.0f);
-    EXPECT_EQ(desktop.text1.fontName_, QStringLiteral("Courier New"));
+    EXPECT_EQ(desktop.text1.fontName_, u"Courier New");
     EXPECT_EQ(form.LinesPerPage(), 66);
     EXPECT_EQ(form.WordWrapPos(), 75);
-    EXPECT_EQ(desktop.menus.checked, (QSet<QString>{"font12", "mnucourier", "mnuwrap75"}));
+    EXPECT_EQ(desktop.menus.checked, (std::set<std::u16string>{u"font12", u"mnucourier", u"mnuwrap75"}));
 }
 
 TEST_F(Settings, ValuesThatDoNotConvertGiveTheKeysDefault)
 {
-    desktop.storeSetting("WindowTop", "high");
-    desktop.storeSetting("WindowLeft", "");
-    desktop.storeSetting("WindowHeight", "nan");
-    desktop.storeSetting("WindowWidth", "1e400");
-    desktop.storeSetting("FontSize", "8,5");
-    desktop.storeSetting("LinesPerPage", "40000");
-    desktop.storeSetting("WordWrapPos", "\x01junk");
+    desktop.storeSetting(u"WindowTop", u"high");
+    desktop.storeSetting(u"WindowLeft", u"");
+    desktop.storeSetting(u"WindowHeight", u"nan");
+    desktop.storeSetting(u"WindowWidth", u"1e400");
+    desktop.storeSetting(u"FontSize", u"8,5");
+    desktop.storeSetting(u"LinesPerPage", u"40000");
+    desktop.storeSetting(u"WordWrapPos", u"\x01junk");
     start();
     EXPECT_EQ(desktop.window.top(), 300.0f);
     EXPECT_EQ(desktop.window.left(), 1000.0f);
@@ -82,8 +86,8 @@ TEST_F(Settings, ValuesThatDoNotConvertGiveTheKeysDefault)
     EXPECT_EQ(desktop.text1.fontSize(), 8.0f);
     EXPECT_EQ(form.LinesPerPage(), 60);
     EXPECT_EQ(form.WordWrapPos(), 60);
-    EXPECT_TRUE(desktop.menus.isChecked("mnu60lpp"));
-    EXPECT_TRUE(desktop.menus.isChecked("mnuwrap60"));
+    EXPECT_TRUE(desktop.menus.isChecked(u"mnu60lpp"));
+    EXPECT_TRUE(desktop.menus.isChecked(u"mnuwrap60"));
 }
 
 TEST_F(Settings, StayOnTopIsComparedAsExactText)
@@ -98,11 +102,11 @@ TEST_F(Settings, StayOnTopIsComparedAsExactText)
         {"", std::nullopt, ""},                 {"true", std::nullopt, ""},
     };
     for (const auto& c : cases) {
-        fakes::StartedForm run({{"StayOnTop", c.stored}});
+        fakes::StartedForm run({{u"StayOnTop", testText::latin1(c.stored)}});
         fakes::Desktop& fresh = run.desktop;
         Form1& started = run.form;
-        EXPECT_EQ(platform::qt::toQString(started.StayOnTopState()), QString::fromLatin1(c.state)) << c.stored;
-        EXPECT_EQ(fresh.menus.isChecked("mnuStayOnTop"), QLatin1String(c.state) == QLatin1String("Yes"));
+        EXPECT_EQ(started.StayOnTopState(), testText::latin1(c.state)) << c.stored;
+        EXPECT_EQ(fresh.menus.isChecked(u"mnuStayOnTop"), std::string_view(c.state) == "Yes");
         if (c.insertAfter) {
             ASSERT_EQ(fresh.user32.calls.size(), 1u) << c.stored;
             const fakes::SetWindowPosCall& call = fresh.user32.calls[0];
@@ -115,7 +119,7 @@ TEST_F(Settings, StayOnTopIsComparedAsExactText)
         }
         fresh.settings.writes.clear();
         started.mnuSave_Click();
-        EXPECT_EQ(fresh.storedSetting("StayOnTop"), QString::fromLatin1(c.state)) << c.stored;
+        EXPECT_EQ(fresh.storedSetting(u"StayOnTop"), testText::latin1(c.state)) << c.stored;
     }
 }
 
@@ -135,7 +139,7 @@ TEST_F(Settings, FontSizeMarksFollowTheReportedSizeRoundedDown)
         fresh.text1.reportedSize = c.reported;
         started.Form_Load();
         for (const char* item : {"font8", "font10", "font12"})
-            EXPECT_EQ(fresh.menus.isChecked(item), c.marked && QLatin1String(item) == QLatin1String(c.marked))
+            EXPECT_EQ(fresh.menus.isChecked(testText::latin1(item)), c.marked && std::string_view(item) == c.marked)
                 << c.reported << " " << item;
     }
 }
@@ -145,24 +149,24 @@ TEST_F(Settings, FaceAndPrintOptionMarksMatchOnlyExactValues)
     const struct {
         const char* key;
         const char* value;
-        QSet<QString> marked; // within the key's group
-        QStringList group;
+        std::set<std::u16string> marked; // within the key's group
+        std::vector<std::u16string> group;
     } cases[] = {
-        {"Font", "MS Sans Serif", {"mnuSans"}, {"mnuSans", "mnucourier"}},
-        {"Font", "Courier New", {"mnucourier"}, {"mnuSans", "mnucourier"}},
-        {"Font", "courier new", {}, {"mnuSans", "mnucourier"}},
-        {"Font", "Courier", {}, {"mnuSans", "mnucourier"}},
-        {"LinesPerPage", "65", {"mnu65lpp"}, {"mnu60lpp", "mnu65lpp", "mnu70lpp"}},
-        {"LinesPerPage", "70", {"mnu70lpp"}, {"mnu60lpp", "mnu65lpp", "mnu70lpp"}},
-        {"LinesPerPage", "0", {}, {"mnu60lpp", "mnu65lpp", "mnu70lpp"}},
-        {"WordWrapPos", "65", {"mnuwrap65"}, {"mnuwrap60", "mnuwrap65", "mnuwrap70", "mnuwrap75"}},
-        {"WordWrapPos", "70", {"mnuwrap70"}, {"mnuwrap60", "mnuwrap65", "mnuwrap70", "mnuwrap75"}},
-        {"WordWrapPos", "-60", {}, {"mnuwrap60", "mnuwrap65", "mnuwrap70", "mnuwrap75"}},
+        {"Font", "MS Sans Serif", {u"mnuSans"}, {u"mnuSans", u"mnucourier"}},
+        {"Font", "Courier New", {u"mnucourier"}, {u"mnuSans", u"mnucourier"}},
+        {"Font", "courier new", {}, {u"mnuSans", u"mnucourier"}},
+        {"Font", "Courier", {}, {u"mnuSans", u"mnucourier"}},
+        {"LinesPerPage", "65", {u"mnu65lpp"}, {u"mnu60lpp", u"mnu65lpp", u"mnu70lpp"}},
+        {"LinesPerPage", "70", {u"mnu70lpp"}, {u"mnu60lpp", u"mnu65lpp", u"mnu70lpp"}},
+        {"LinesPerPage", "0", {}, {u"mnu60lpp", u"mnu65lpp", u"mnu70lpp"}},
+        {"WordWrapPos", "65", {u"mnuwrap65"}, {u"mnuwrap60", u"mnuwrap65", u"mnuwrap70", u"mnuwrap75"}},
+        {"WordWrapPos", "70", {u"mnuwrap70"}, {u"mnuwrap60", u"mnuwrap65", u"mnuwrap70", u"mnuwrap75"}},
+        {"WordWrapPos", "-60", {}, {u"mnuwrap60", u"mnuwrap65", u"mnuwrap70", u"mnuwrap75"}},
     };
     for (const auto& c : cases) {
-        fakes::StartedForm run({{c.key, c.value}});
-        QSet<QString> marked;
-        for (const QString& item : c.group) {
+        fakes::StartedForm run({{testText::latin1(c.key), testText::latin1(c.value)}});
+        std::set<std::u16string> marked;
+        for (const std::u16string& item : c.group) {
             if (run.desktop.menus.isChecked(item))
                 marked.insert(item);
         }
@@ -178,24 +182,24 @@ TEST_F(Settings, SaveWritesEveryKeyInItsOrderFromTheValuesInEffectInOneWrite)
     form.mnuSave_Click();
     EXPECT_EQ(desktop.settings.writeCalls, 1);
     EXPECT_EQ(desktop.settings.writes,
-              (QStringList{"WindowLeft", "WindowTop", "WindowHeight", "WindowWidth", "FontSize", "Font",
-                           "StayOnTop", "LinesPerPage", "WordWrapPos"}));
-    EXPECT_EQ(desktop.storedSetting("WindowLeft"), QStringLiteral("7965.5"));
-    EXPECT_EQ(desktop.storedSetting("WindowTop"), QStringLiteral("300"));
-    EXPECT_EQ(desktop.storedSetting("FontSize"), QStringLiteral("8.25"));
-    EXPECT_EQ(desktop.storedSetting("Font"), QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(desktop.storedSetting("StayOnTop"), QStringLiteral("No"));
-    EXPECT_EQ(desktop.storedSetting("LinesPerPage"), QStringLiteral("60"));
+              (std::vector<std::u16string>{u"WindowLeft", u"WindowTop", u"WindowHeight", u"WindowWidth", u"FontSize", u"Font",
+                           u"StayOnTop", u"LinesPerPage", u"WordWrapPos"}));
+    EXPECT_EQ(desktop.storedSetting(u"WindowLeft"), u"7965.5");
+    EXPECT_EQ(desktop.storedSetting(u"WindowTop"), u"300");
+    EXPECT_EQ(desktop.storedSetting(u"FontSize"), u"8.25");
+    EXPECT_EQ(desktop.storedSetting(u"Font"), u"MS Sans Serif");
+    EXPECT_EQ(desktop.storedSetting(u"StayOnTop"), u"No");
+    EXPECT_EQ(desktop.storedSetting(u"LinesPerPage"), u"60");
 }
 
 TEST_F(Settings, AStartWithoutNotesThenSaveStoresTheDefaultsThatLoadNextTime)
 {
     form.Form_Load();
     form.mnuSave_Click();
-    EXPECT_EQ(desktop.storedSetting("StayOnTop"), QStringLiteral("No"));
-    EXPECT_EQ(desktop.storedSetting("LinesPerPage"), QStringLiteral("60"));
-    EXPECT_EQ(desktop.storedSetting("WordWrapPos"), QStringLiteral("60"));
-    EXPECT_EQ(desktop.storedSetting("WindowLeft"), QStringLiteral("7965"));
+    EXPECT_EQ(desktop.storedSetting(u"StayOnTop"), u"No");
+    EXPECT_EQ(desktop.storedSetting(u"LinesPerPage"), u"60");
+    EXPECT_EQ(desktop.storedSetting(u"WordWrapPos"), u"60");
+    EXPECT_EQ(desktop.storedSetting(u"WindowLeft"), u"7965");
 
     fakes::Desktop next;
     next.settings.values = desktop.settings.values;
@@ -205,53 +209,53 @@ TEST_F(Settings, AStartWithoutNotesThenSaveStoresTheDefaultsThatLoadNextTime)
     EXPECT_EQ(next.window.left(), 7965.0f);
     EXPECT_EQ(next.window.height(), 5055.0f);
     EXPECT_EQ(restarted.LinesPerPage(), 60);
-    EXPECT_TRUE(next.menus.isChecked("mnuwrap60"));
+    EXPECT_TRUE(next.menus.isChecked(u"mnuwrap60"));
 }
 
 // Whatever text every key holds, each value is set, each mark matches its value, and what a save
 // stores converts back.
 TEST(SettingsGarbage, AnyTextInEveryKeyLeavesTheValuesSetTheMarksMatchingAndASoundSave)
 {
-    const QString values[] = {
-        QStringLiteral(""), QStringLiteral("   "), QStringLiteral("1e30"), QString(400, u'9'),
-        QStringLiteral("-5000"), QStringLiteral("12.75"), QStringLiteral("1e3"), QStringLiteral("NaN"),
-        QStringLiteral("inf"), QStringLiteral("-inf"), QStringLiteral("1,5"), QStringLiteral("0x10"),
-        QStringLiteral("\x01\ufffd\x1b[31m\x7f"), QStringLiteral("yes"),
+    const std::u16string values[] = {
+        u"", u"   ", u"1e30", std::u16string(400, u'9'),
+        u"-5000", u"12.75", u"1e3", u"NaN",
+        u"inf", u"-inf", u"1,5", u"0x10",
+        u"\x01\ufffd\x1b[31m\x7f", u"yes",
     };
     const char* keys[] = {"WindowTop", "WindowLeft", "WindowHeight", "WindowWidth", "FontSize",
                           "Font", "StayOnTop", "LinesPerPage", "WordWrapPos"};
-    for (const QString& value : values) {
+    for (const std::u16string& value : values) {
         fakes::Desktop desktop;
         Form1 form(desktop.runtime());
         desktop.writeNotes("notes\r\n");
         for (const char* key : keys)
-            desktop.storeSetting(key, value);
+            desktop.storeSetting(testText::latin1(key), value);
         form.Form_Load();
-        const std::string shown = value.left(20).toStdString();
+        const std::string shown = testText::utf8(value.substr(0, 20));
 
         for (const float number : {desktop.window.top(), desktop.window.left(), desktop.window.height(),
                                    desktop.window.width(), desktop.text1.fontSize()})
             EXPECT_TRUE(std::isfinite(number)) << shown;
         const double size = std::floor(desktop.text1.fontSize());
-        EXPECT_EQ(desktop.menus.isChecked("font8"), size == 8) << shown;
-        EXPECT_EQ(desktop.menus.isChecked("font10"), size >= 9 && size <= 11) << shown;
-        EXPECT_EQ(desktop.menus.isChecked("font12"), size == 12) << shown;
-        EXPECT_EQ(desktop.menus.isChecked("mnuSans"), desktop.text1.fontName_ == "MS Sans Serif") << shown;
-        EXPECT_FALSE(desktop.menus.isChecked("mnucourier")) << shown;
-        EXPECT_EQ(desktop.menus.isChecked("mnuStayOnTop"), form.StayOnTopState() == u"Yes") << shown;
+        EXPECT_EQ(desktop.menus.isChecked(u"font8"), size == 8) << shown;
+        EXPECT_EQ(desktop.menus.isChecked(u"font10"), size >= 9 && size <= 11) << shown;
+        EXPECT_EQ(desktop.menus.isChecked(u"font12"), size == 12) << shown;
+        EXPECT_EQ(desktop.menus.isChecked(u"mnuSans"), desktop.text1.fontName_ == u"MS Sans Serif") << shown;
+        EXPECT_FALSE(desktop.menus.isChecked(u"mnucourier")) << shown;
+        EXPECT_EQ(desktop.menus.isChecked(u"mnuStayOnTop"), form.StayOnTopState() == u"Yes") << shown;
         EXPECT_EQ(form.StayOnTopState(), u"") << shown;
         for (const int lines : {60, 65, 70})
-            EXPECT_EQ(desktop.menus.isChecked(QStringLiteral("mnu%1lpp").arg(lines)), form.LinesPerPage() == lines)
+            EXPECT_EQ(desktop.menus.isChecked(u"mnu" + testText::number(lines) + u"lpp"), form.LinesPerPage() == lines)
                 << shown;
         for (const int column : {60, 65, 70, 75})
-            EXPECT_EQ(desktop.menus.isChecked(QStringLiteral("mnuwrap%1").arg(column)), form.WordWrapPos() == column)
+            EXPECT_EQ(desktop.menus.isChecked(u"mnuwrap" + testText::number(column)), form.WordWrapPos() == column)
                 << shown;
 
         form.mnuSave_Click();
         for (const char* key : {"WindowTop", "WindowLeft", "WindowHeight", "WindowWidth", "FontSize"})
-            EXPECT_TRUE(platform::textToSingle(platform::qt::stdView(desktop.storedSetting(key)))) << shown << " " << key;
+            EXPECT_TRUE(platform::textToSingle(desktop.storedSetting(testText::latin1(key)))) << shown << " " << key;
         for (const char* key : {"LinesPerPage", "WordWrapPos"})
-            EXPECT_TRUE(platform::textToInt16(platform::qt::stdView(desktop.storedSetting(key)))) << shown << " " << key;
-        EXPECT_EQ(desktop.storedSetting("Font"), value) << shown;
+            EXPECT_TRUE(platform::textToInt16(desktop.storedSetting(testText::latin1(key)))) << shown << " " << key;
+        EXPECT_EQ(desktop.storedSetting(u"Font"), value) << shown;
     }
 }

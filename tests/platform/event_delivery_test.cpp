@@ -16,8 +16,8 @@ TEST(EventDelivery, AFailingHandlerIsShownInABoxTitledQuilletAndTheProgramGoesOn
     }));
     EXPECT_EQ(after, 0);
     ASSERT_EQ(box.shown.size(), 1u);
-    EXPECT_EQ(box.shown[0].text, QStringLiteral("Cannot save /x/quillet.txt: No space left on device"));
-    EXPECT_EQ(box.shown[0].title, QStringLiteral("Quillet"));
+    EXPECT_EQ(box.shown[0].text, u"Cannot save /x/quillet.txt: No space left on device");
+    EXPECT_EQ(box.shown[0].title, u"Quillet");
     EXPECT_TRUE(delivery.deliver([&] { ++after; }));
     EXPECT_EQ(after, 1);
 }

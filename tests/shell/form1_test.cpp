@@ -1,15 +1,18 @@
 #include "platform/menus.h"
-#include "platform/qt/std_text.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
 
-#include <QDir>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
-const QStringList allSettings = {"WindowLeft", "WindowTop", "WindowHeight", "WindowWidth", "FontSize",
-                                 "Font", "StayOnTop", "LinesPerPage", "WordWrapPos"};
+const std::vector<std::u16string> allSettings = {u"WindowLeft", u"WindowTop", u"WindowHeight", u"WindowWidth",
+                                                 u"FontSize", u"Font", u"StayOnTop", u"LinesPerPage",
+                                                 u"WordWrapPos"};
 
 class Form1Test : public ::testing::Test {
 protected:
@@ -22,11 +25,11 @@ protected:
 TEST_F(Form1Test, StartUpSetsTheSpoolPathAndLineBreakAndLoadsNotesThenSettings)
 {
     desktop.writeNotes("first\r\nsecond\r\n");
-    desktop.storeSetting("WindowTop", "1500");
+    desktop.storeSetting(u"WindowTop", u"1500");
     form.Form_Load();
-    EXPECT_EQ(platform::qt::toQString(form.TempFile()), QDir::toNativeSeparators(desktop.directory.path() + "/$quillet.tmp"));
+    EXPECT_EQ(form.TempFile(), (desktop.directory.path() / "$quillet.tmp").make_preferred().u16string());
     EXPECT_EQ(form.CrLf(), u"\r\n");
-    EXPECT_EQ(desktop.text1.text_, QStringLiteral("first\r\nsecond"));
+    EXPECT_EQ(desktop.text1.text_, u"first\r\nsecond");
     EXPECT_EQ(desktop.window.top(), 1500.0f);
     EXPECT_FALSE(desktop.app.ended());
 }
@@ -37,27 +40,27 @@ TEST_F(Form1Test, ASecondCopyShowsItsMessageAndEndsWithoutTouchingNotesOrSetting
     desktop.app.anotherRunning = true;
     form.Form_Load();
     ASSERT_EQ(desktop.messageBox.shown.size(), 1u);
-    EXPECT_EQ(desktop.messageBox.shown[0].text, QStringLiteral("Error:  Quillet is already running"));
-    EXPECT_EQ(desktop.messageBox.shown[0].title, QStringLiteral("Silly"));
+    EXPECT_EQ(desktop.messageBox.shown[0].text, u"Error:  Quillet is already running");
+    EXPECT_EQ(desktop.messageBox.shown[0].title, u"Silly");
     EXPECT_TRUE(desktop.app.ended());
     EXPECT_EQ(desktop.text1.assignments, 0);
-    EXPECT_TRUE(desktop.settings.reads.isEmpty());
-    EXPECT_TRUE(desktop.menus.writes.isEmpty());
-    EXPECT_EQ(desktop.notes(), QByteArray("mine\r\n"));
+    EXPECT_TRUE(desktop.settings.reads.empty());
+    EXPECT_TRUE(desktop.menus.writes.empty());
+    EXPECT_EQ(desktop.notes(), "mine\r\n");
 }
 
 TEST_F(Form1Test, WithoutANotesFileTheWindowKeepsItsDesignAndTheOptionDefaults)
 {
-    desktop.storeSetting("WindowTop", "1500");
+    desktop.storeSetting(u"WindowTop", u"1500");
     form.Form_Load();
-    EXPECT_TRUE(desktop.text1.text_.isEmpty());
-    EXPECT_TRUE(desktop.settings.reads.isEmpty());
+    EXPECT_TRUE(desktop.text1.text_.empty());
+    EXPECT_TRUE(desktop.settings.reads.empty());
     EXPECT_EQ(desktop.window.top(), 1125.0f);
-    EXPECT_EQ(desktop.text1.fontName_, QStringLiteral("Design Sans"));
+    EXPECT_EQ(desktop.text1.fontName_, u"Design Sans");
     EXPECT_EQ(form.LinesPerPage(), 60);
     EXPECT_EQ(form.WordWrapPos(), 60);
     EXPECT_EQ(form.StayOnTopState(), u"No");
-    EXPECT_EQ(desktop.menus.checked, (QSet<QString>{"mnu60lpp", "mnuwrap60"}));
+    EXPECT_EQ(desktop.menus.checked, (std::set<std::u16string>{u"mnu60lpp", u"mnuwrap60"}));
     EXPECT_TRUE(desktop.user32.calls.empty());
 }
 
@@ -65,7 +68,7 @@ TEST_F(Form1Test, AnEmptyNotesFileStillLoadsTheSettings)
 {
     desktop.writeNotes("");
     form.Form_Load();
-    EXPECT_TRUE(desktop.text1.text_.isEmpty());
+    EXPECT_TRUE(desktop.text1.text_.empty());
     EXPECT_EQ(desktop.settings.reads.size(), 9);
 }
 
@@ -95,8 +98,8 @@ TEST_F(Form1Test, QuitEndsAndWritesNothing)
     desktop.text1.setText(u"edited");
     form.mnuQuit_Click();
     EXPECT_TRUE(desktop.app.ended());
-    EXPECT_TRUE(desktop.settings.writes.isEmpty());
-    EXPECT_EQ(desktop.notes(), QByteArray("saved\r\n"));
+    EXPECT_TRUE(desktop.settings.writes.empty());
+    EXPECT_EQ(desktop.notes(), "saved\r\n");
 }
 
 TEST_F(Form1Test, SaveAndExitWritesSettingsThenNotesThenEnds)
@@ -106,14 +109,14 @@ TEST_F(Form1Test, SaveAndExitWritesSettingsThenNotesThenEnds)
     desktop.text1.setText(u"edited");
     form.mnuExitAndSave_Click();
     EXPECT_EQ(desktop.settings.writes, allSettings);
-    EXPECT_EQ(desktop.notes(), QByteArray("edited\r\n"));
+    EXPECT_EQ(desktop.notes(), "edited\r\n");
     EXPECT_TRUE(desktop.app.ended());
 }
 
 TEST_F(Form1Test, SaveAndExitThatFailsDoesNotEnd)
 {
     form.Form_Load();
-    QDir(desktop.directory.path()).mkdir("quillet.txt");
+    std::filesystem::create_directory(desktop.directory.path() / "quillet.txt");
     EXPECT_ANY_THROW(form.mnuExitAndSave_Click());
     EXPECT_FALSE(desktop.app.ended());
     desktop.settings.failWrites = true;
@@ -124,10 +127,11 @@ TEST_F(Form1Test, SaveAndExitThatFailsDoesNotEnd)
 TEST_F(Form1Test, TheMenuBarIsTheDesignInDisplayOrder)
 {
     const auto design = form.menuDesign();
-    QStringList rows;
+    std::vector<std::string> rows;
     for (const platform::MenuEntry& entry : design)
-        rows.append(QStringLiteral("%1|%2|%3|%4").arg(entry.name).arg(entry.depth).arg(entry.caption, entry.shortcut));
-    const QStringList expected = {
+        rows.push_back(std::string(entry.name) + "|" + std::to_string(entry.depth) + "|" + entry.caption + "|" +
+                       entry.shortcut);
+    const std::vector<std::string> expected = {
         "mnuFile|0|&File|", "mnuSave|1|&Save text and options|F2", "mnuRevert|1|&Revert to saved text|F4",
         "mnuQuit|1|&Quit - don't save anything|F9", "fence1|1|-|", "mnuPrint|1|&Print|F7", "fence2|1|-|",
         "mnuExitAndSave|1|Save text and options then &Exit|F8", "mnuedit|0|&Edit|", "mnucopy|1|Copy|Ctrl+C",
@@ -148,7 +152,7 @@ TEST_F(Form1Test, MenuCommandsRunTheirHandlers)
     desktop.writeNotes("saved\r\n");
     form.Form_Load();
     for (const platform::MenuEntry& entry : form.menuDesign()) {
-        if (QLatin1String(entry.name) == QLatin1String("mnuQuit"))
+        if (std::string_view(entry.name) == "mnuQuit")
             entry.click();
     }
     EXPECT_TRUE(desktop.app.ended());

@@ -3,18 +3,16 @@
 // printed in. A test can look at or break in on each line before it is printed.
 
 #include "platform/printer.h"
-#include "platform/qt/std_text.h"
-
-#include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fakes {
 
 struct PrintedLine {
-    QString text;
-    QString fontName;
+    std::u16string text;
+    std::u16string fontName;
     float fontSize;
     bool bold;
 };
@@ -24,8 +22,8 @@ using PrintedDocument = std::vector<PrintedPage>;
 
 class Printer : public platform::Printer {
 public:
-    std::u16string fontName() const override { return platform::qt::toStdText(fontName_); }
-    void setFontName(const std::u16string& name) override { fontName_ = platform::qt::toQString(name); }
+    std::u16string fontName() const override { return fontName_; }
+    void setFontName(const std::u16string& name) override { fontName_ = name; }
     // Like a real font, the size in effect may differ from the one set.
     float fontSize() const override { return reportedSize ? *reportedSize : fontSize_; }
     void setFontSize(float points) override { fontSize_ = points; }
@@ -36,7 +34,7 @@ public:
 
     void printLine(std::u16string_view line) override
     {
-        const QString text = platform::qt::toQString(line);
+        const std::u16string text(line);
         if (beforeLine)
             beforeLine(text); // may throw, as a failing printer does
         if (current_.empty())
@@ -59,13 +57,13 @@ public:
     const PrintedDocument& unfinished() const { return current_; }
 
     std::vector<PrintedDocument> documents;
-    std::function<void(const QString& text)> beforeLine;
+    std::function<void(const std::u16string& text)> beforeLine;
     std::optional<float> reportedSize;
     int marginColumns = 0;
 
 private:
     PrintedDocument current_;
-    QString fontName_ = QStringLiteral("Printer Default");
+    std::u16string fontName_ = u"Printer Default";
     float fontSize_ = 12;
     bool fontBold_ = false;
 };

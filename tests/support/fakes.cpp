@@ -2,34 +2,36 @@
 
 #include "platform/runtime_error.h"
 
-#include <QDir>
-#include <QFile>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 namespace fakes {
 
 void Menus::setChecked(const std::u16string& name, bool on)
 {
-    const QString item = platform::qt::toQString(name);
-    writes.append(item);
+    writes.push_back(name);
     if (on)
-        checked.insert(item);
+        checked.insert(name);
     else
-        checked.remove(item);
+        checked.erase(name);
 }
 
 namespace {
-QString storeKey(const std::u16string& application, const std::u16string& section, const std::u16string& key)
+std::u16string storeKey(const std::u16string& application, const std::u16string& section, const std::u16string& key)
 {
-    return platform::qt::toQString(application + u'/' + section + u'/' + key);
+    return application + u'/' + section + u'/' + key;
 }
+
+const std::u16string screenLayout = u"Quillet/Screen Layout/";
 } // namespace
 
 std::u16string SettingsStore::read(const std::u16string& application, const std::u16string& section,
                                    const std::u16string& key, const std::u16string& defaultValue) const
 {
-    using platform::qt::toQString;
-    reads.append(toQString(key));
-    return platform::qt::toStdText(values.value(storeKey(application, section, key), toQString(defaultValue)));
+    reads.push_back(key);
+    const auto found = values.find(storeKey(application, section, key));
+    return found == values.end() ? defaultValue : found->second;
 }
 
 void SettingsStore::write(const std::u16string& application, const std::u16string& section,
@@ -41,8 +43,8 @@ void SettingsStore::write(const std::u16string& application, const std::u16strin
         throw platform::RuntimeError(u"Cannot save the settings: disk full");
     ++writeCalls;
     for (const platform::SettingsEntry& entry : entries) {
-        writes.append(platform::qt::toQString(entry.key));
-        values.insert(storeKey(application, section, entry.key), platform::qt::toQString(entry.value));
+        writes.push_back(entry.key);
+        values[storeKey(application, section, entry.key)] = entry.value;
     }
 }
 
@@ -55,7 +57,7 @@ platform::Control& Screen::activeControl()
 
 Desktop::Desktop()
 {
-    app.directory = directory.path();
+    app.directory = directory.path().u16string();
 }
 
 std::u16string TextCase::toLower(std::u16string_view text) const
@@ -73,34 +75,36 @@ platform::Runtime Desktop::runtime()
     return {app, window, text1, menus, messageBox, settings, user32, printer, clock, clipboard, screen, textCase};
 }
 
-QString Desktop::notesPath() const
+std::filesystem::path Desktop::notesPath() const
 {
-    return QDir(directory.path()).filePath(QStringLiteral("quillet.txt"));
+    return directory.path() / "quillet.txt";
 }
 
-void Desktop::writeNotes(const QByteArray& bytes) const
+void Desktop::writeNotes(const std::string& bytes) const
 {
-    QFile file(notesPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    std::ofstream file(notesPath(), std::ios::binary | std::ios::trunc);
+    if (!file.write(bytes.data(), std::streamsize(bytes.size())) || !file.flush())
         throw std::runtime_error("cannot write the test's notes file");
 }
 
-QByteArray Desktop::notes() const
+std::string Desktop::notes() const
 {
-    QFile file(notesPath());
-    if (!file.open(QIODevice::ReadOnly))
+    // Nothing to read, as when a test has put a folder in the file's place.
+    std::ifstream file(notesPath(), std::ios::binary);
+    if (!file || std::filesystem::is_directory(notesPath()))
         return {};
-    return file.readAll();
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-void Desktop::storeSetting(const QString& key, const QString& value)
+void Desktop::storeSetting(const std::u16string& key, const std::u16string& value)
 {
-    settings.values.insert(QStringLiteral("Quillet/Screen Layout/") + key, value);
+    settings.values[screenLayout + key] = value;
 }
 
-QString Desktop::storedSetting(const QString& key) const
+std::u16string Desktop::storedSetting(const std::u16string& key) const
 {
-    return settings.values.value(QStringLiteral("Quillet/Screen Layout/") + key);
+    const auto found = settings.values.find(screenLayout + key);
+    return found == settings.values.end() ? std::u16string() : found->second;
 }
 
 } // namespace fakes

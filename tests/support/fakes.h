@@ -8,34 +8,33 @@
 #include "platform/text_case.h"
 #include "platform/menus.h"
 #include "platform/message_box.h"
-#include "platform/qt/std_text.h"
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
 #include "platform/text_box.h"
 #include "platform/user32.h"
 #include "platform/window.h"
 #include "support/fake_printer.h"
+#include "support/temporary_folder.h"
 
-#include <QMap>
-#include <QSet>
-#include <QString>
-#include <QStringList>
-#include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace fakes {
 
 class Application : public platform::Application {
 public:
-    std::u16string programDirectory() const override { return platform::qt::toStdText(directory); }
+    std::u16string programDirectory() const override { return directory; }
     bool previousInstance() override { return anotherRunning; }
     platform::Version version() const override { return {1, 6, 7}; }
     void endProgram() override { isEnded = true; }
     bool ended() const override { return isEnded; }
 
-    QString directory;
+    std::u16string directory;
     bool anotherRunning = false;
     bool isEnded = false;
 };
@@ -58,14 +57,14 @@ public:
 
 class TextBox : public platform::TextBox {
 public:
-    std::u16string text() const override { return platform::qt::toStdText(text_); }
+    std::u16string text() const override { return text_; }
     void setText(std::u16string_view text) override
     {
-        text_ = platform::qt::toQString(text);
+        text_ = text;
         ++assignments;
     }
-    std::u16string fontName() const override { return platform::qt::toStdText(fontName_); }
-    void setFontName(const std::u16string& name) override { fontName_ = platform::qt::toQString(name); }
+    std::u16string fontName() const override { return fontName_; }
+    void setFontName(const std::u16string& name) override { fontName_ = name; }
     // Like a real font, the size in effect may differ from the one set.
     float fontSize() const override { return reportedSize ? *reportedSize : fontSize_; }
     void setFontSize(float points) override { fontSize_ = points; }
@@ -73,23 +72,23 @@ public:
     float width() const override { return width_; }
     void setHeight(float twips) override { height_ = twips; }
     void setWidth(float twips) override { width_ = twips; }
-    std::u16string selText() const override { return platform::qt::toStdText(text_.mid(selStart, selLength)); }
+    std::u16string selText() const override { return text_.substr(selStart, selLength); }
     void setSelText(const std::u16string& text) override
     {
-        text_.replace(selStart, selLength, platform::qt::toQString(text));
+        text_.replace(selStart, selLength, text);
         selStart += text.size();
         selLength = 0;
     }
-    void select(qsizetype start, qsizetype length)
+    void select(std::size_t start, std::size_t length)
     {
         selStart = start;
         selLength = length;
     }
 
-    QString text_;
-    qsizetype selStart = 0, selLength = 0;
+    std::u16string text_;
+    std::size_t selStart = 0, selLength = 0;
     int assignments = 0;
-    QString fontName_ = QStringLiteral("Design Sans");
+    std::u16string fontName_ = u"Design Sans";
     float fontSize_ = 10;
     std::optional<float> reportedSize;
     float height_ = 4335, width_ = 3135;
@@ -98,23 +97,22 @@ public:
 class Menus : public platform::Menus {
 public:
     void setChecked(const std::u16string& item, bool on) override;
-    bool isChecked(const QString& item) const { return checked.contains(item); }
+    bool isChecked(const std::u16string& item) const { return checked.contains(item); }
 
-    QSet<QString> checked;
-    QStringList writes; // item names in the order their marks were written
+    std::set<std::u16string> checked;
+    std::vector<std::u16string> writes; // item names in the order their marks were written
 };
 
 struct Message {
-    QString text;
-    std::optional<QString> title;
+    std::u16string text;
+    std::optional<std::u16string> title;
 };
 
 class MessageBox : public platform::MessageBox {
 public:
     void show(const std::u16string& text, const std::optional<std::u16string>& title) override
     {
-        shown.push_back({platform::qt::toQString(text),
-                         title ? std::optional(platform::qt::toQString(*title)) : std::nullopt});
+        shown.push_back({text, title});
     }
     std::vector<Message> shown;
 };
@@ -127,9 +125,9 @@ public:
                const std::vector<platform::SettingsEntry>& entries) override;
 
     // Keys are "application/section/key".
-    QMap<QString, QString> values;
-    mutable QStringList reads;
-    QStringList writes;   // the keys written, in order
+    std::map<std::u16string, std::u16string> values;
+    mutable std::vector<std::u16string> reads;
+    std::vector<std::u16string> writes;   // the keys written, in order
     int writeCalls = 0;   // each stored all its keys or none
     bool failWrites = false;
     std::function<void()> beforeWrite; // run as each write begins
@@ -154,10 +152,10 @@ public:
 
 class Clock : public platform::Clock {
 public:
-    std::u16string shortDate() const override { return platform::qt::toStdText(date); }
-    std::u16string longTime() const override { return platform::qt::toStdText(time); }
-    QString date = QStringLiteral("21/12/1998");
-    QString time = QStringLiteral("14:05:09");
+    std::u16string shortDate() const override { return date; }
+    std::u16string longTime() const override { return time; }
+    std::u16string date = u"21/12/1998";
+    std::u16string time = u"14:05:09";
 };
 
 // Lower-cases the letters A to Z alone, so that a test sees which text went through it.
@@ -173,18 +171,18 @@ public:
     {
         text_.clear();
         hasPicture = false;
-        log.append(QStringLiteral("clear"));
+        log.push_back(u"clear");
     }
     void setText(const std::u16string& text) override
     {
-        text_ = platform::qt::toQString(text);
-        log.append(QStringLiteral("set ") + text_);
+        text_ = text;
+        log.push_back(u"set " + text_);
     }
-    std::u16string text() const override { return platform::qt::toStdText(text_); }
+    std::u16string text() const override { return text_; }
 
-    QString text_;
+    std::u16string text_;
     bool hasPicture = false;
-    QStringList log;
+    std::vector<std::u16string> log;
 };
 
 // The focused control is the text box, unless a test takes the focus away.
@@ -206,13 +204,13 @@ struct Desktop {
     Desktop();
 
     platform::Runtime runtime();
-    QString notesPath() const;
-    void writeNotes(const QByteArray& bytes) const;
-    QByteArray notes() const;
-    void storeSetting(const QString& key, const QString& value);
-    QString storedSetting(const QString& key) const;
+    std::filesystem::path notesPath() const;
+    void writeNotes(const std::string& bytes) const;
+    std::string notes() const;
+    void storeSetting(const std::u16string& key, const std::u16string& value);
+    std::u16string storedSetting(const std::u16string& key) const;
 
-    QTemporaryDir directory;
+    TemporaryFolder directory;
     Application app;
     Window window;
     TextBox text1;

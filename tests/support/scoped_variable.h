@@ -1,29 +1,29 @@
 #pragma once
 // Sets an environment variable for one test and puts back what it was.
 
-#include <QByteArray>
-#include <QtGlobal>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 class ScopedVariable {
 public:
     ScopedVariable(const char* name, const char* value) : name_(name)
     {
-        if (qEnvironmentVariableIsSet(name))
-            saved_ = qgetenv(name);
-        qputenv(name, value);
+        if (const char* old = std::getenv(name))
+            saved_ = old;
+        setenv(name, value, 1);
     }
     ~ScopedVariable()
     {
         if (saved_)
-            qputenv(name_, *saved_);
+            setenv(name_, saved_->c_str(), 1);
         else
-            qunsetenv(name_);
+            unsetenv(name_);
     }
     ScopedVariable(const ScopedVariable&) = delete;
     ScopedVariable& operator=(const ScopedVariable&) = delete;
 
 private:
     const char* name_;
-    std::optional<QByteArray> saved_;
+    std::optional<std::string> saved_;
 };

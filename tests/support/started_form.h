@@ -4,14 +4,15 @@
 #include "shell/form1.h"
 #include "support/fakes.h"
 
-#include <QPair>
 #include <initializer_list>
+#include <string>
+#include <utility>
 
 namespace fakes {
 
 struct StartedForm {
-    explicit StartedForm(std::initializer_list<QPair<QString, QString>> settings,
-                         const QByteArray& notes = "notes\r\n")
+    explicit StartedForm(std::initializer_list<std::pair<std::u16string, std::u16string>> settings,
+                         const std::string& notes = "notes\r\n")
     {
         desktop.writeNotes(notes);
         for (const auto& [key, value] : settings)

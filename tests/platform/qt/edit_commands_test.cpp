@@ -133,7 +133,7 @@ TEST_F(EditCommands, TheEditKeysWorkWhileTheMenuBarHoldsTheKeyboard)
         press(Qt::CTRL | Qt::Key_X);
         EXPECT_EQ(text1().text(), u"bcdef");
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a"));
-        EXPECT_TRUE(desktop.messageBox.shown.empty()) << desktop.messageBox.shown.front().text.toStdString();
+        EXPECT_TRUE(desktop.messageBox.shown.empty()) << platform::qt::toQString(desktop.messageBox.shown.front().text).toStdString();
         desktop.messageBox.shown.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }

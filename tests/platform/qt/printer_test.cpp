@@ -74,13 +74,13 @@ TEST_F(QtPrinterPdf, TheJobsPagesHoldTheirHeadersAndLinesInCourierWithABoldHeade
                                runtime.clock,    runtime.clipboard, runtime.screen, runtime.textCase};
     Form1 form(printing);
     desktop.writeNotes("notes\r\n");
-    desktop.storeSetting("LinesPerPage", "3");
+    desktop.storeSetting(u"LinesPerPage", u"3");
     form.Form_Load();
-    desktop.text1.text_ = "line one\r\nline two\r\nline three\r\nline four";
+    desktop.text1.text_ = u"line one\r\nline two\r\nline three\r\nline four";
     form.mnuPrint_Click();
 
     ASSERT_EQ(pageCount(pdf()), 2);
-    const QString header = (desktop.notesPath() + " on 21/12/1998 at 14:05:09").toLower();
+    const QString header = (platform::qt::toQString(desktop.notesPath().u16string()) + " on 21/12/1998 at 14:05:09").toLower();
     const QString first = pageText(pdf(), 1);
     const QString second = pageText(pdf(), 2);
     EXPECT_TRUE(first.contains(header + " - Page 1")) << first.toStdString();
