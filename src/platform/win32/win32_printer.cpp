@@ -209,7 +209,7 @@ void Win32Printer::setPage()
             y = 0;
             selected = nullptr; // a driver may give a new page its own font
         }
-        if (!selected || !(*selected == row.face))
+        if (!selected || *selected != row.face)
             selectFont(row.face), selected = &row.face;
         if (!row.text.empty()) {
             const int x = area_.left + row.x;
