@@ -11,9 +11,8 @@
 namespace platform::win32 {
 namespace {
 
-// Room around the text on every side, where the printer itself needs no more; 75 characters and
-// the margin of 10-point Courier fit between them across A4 and Letter.
-constexpr double pageMarginMillimetres = 15;
+// Room kept on each side where the printer reports no margin of its own there.
+constexpr double fewMillimetres = 5;
 
 std::u16string defaultPrinter()
 {
@@ -28,22 +27,25 @@ std::u16string defaultPrinter()
     return fromWide(name);
 }
 
-// The paper less the margin, within the printable area, in the printable area's coordinates.
+// The printable area, less a few millimetres on each side where the printer can print up to the
+// paper's edge, in the printable area's coordinates.
 RECT textArea(HDC dc)
 {
     const int offsetX = GetDeviceCaps(dc, PHYSICALOFFSETX);
     const int offsetY = GetDeviceCaps(dc, PHYSICALOFFSETY);
-    const int paperWidth = GetDeviceCaps(dc, PHYSICALWIDTH);
-    const int paperHeight = GetDeviceCaps(dc, PHYSICALHEIGHT);
-    const int marginX = int(std::lround(pageMarginMillimetres / 25.4 * GetDeviceCaps(dc, LOGPIXELSX)));
-    const int marginY = int(std::lround(pageMarginMillimetres / 25.4 * GetDeviceCaps(dc, LOGPIXELSY)));
-    RECT area;
-    area.left = std::max(0, marginX - offsetX);
-    area.top = std::max(0, marginY - offsetY);
-    area.right = std::min(GetDeviceCaps(dc, HORZRES), paperWidth - marginX - offsetX);
-    area.bottom = std::min(GetDeviceCaps(dc, VERTRES), paperHeight - marginY - offsetY);
+    const int width = GetDeviceCaps(dc, HORZRES);
+    const int height = GetDeviceCaps(dc, VERTRES);
+    const int rightEdge = GetDeviceCaps(dc, PHYSICALWIDTH) - width - offsetX;
+    const int bottomEdge = GetDeviceCaps(dc, PHYSICALHEIGHT) - height - offsetY;
+    const auto side = [](int least, int perInch) {
+        return least > 0 ? 0 : int(std::lround(fewMillimetres / 25.4 * perInch));
+    };
+    const int dpiX = GetDeviceCaps(dc, LOGPIXELSX);
+    const int dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+    RECT area{side(offsetX, dpiX), side(offsetY, dpiY), width - side(rightEdge, dpiX),
+              height - side(bottomEdge, dpiY)};
     if (area.right <= area.left || area.bottom <= area.top)
-        area = {0, 0, GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES)};
+        area = {0, 0, width, height};
     return area;
 }
 
@@ -113,21 +115,20 @@ void Win32Printer::beginDocument()
     printerName_ = name;
     area_ = textArea(dc);
     page_ = 1;
-    y_ = 0;
 }
 
-void Win32Printer::selectFont()
+void Win32Printer::selectFont(const Face& face)
 {
     LOGFONTW font{};
-    font.lfHeight = -int(std::lround(fontSize_ * float(GetDeviceCaps(dc_, LOGPIXELSY)) / 72.0f));
-    font.lfWeight = fontBold_ ? FW_BOLD : FW_NORMAL;
+    font.lfHeight = -pointsToPixels(face.size);
+    font.lfWeight = face.bold ? FW_BOLD : FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     // Where the face is missing, a fixed-pitch one stands in, so that columns still line up.
     font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
-    wcsncpy_s(font.lfFaceName, LF_FACESIZE, wideText(fontName_), _TRUNCATE);
+    wcsncpy_s(font.lfFaceName, LF_FACESIZE, wideText(face.name), _TRUNCATE);
     HFONT created = CreateFontIndirectW(&font);
     if (!created)
-        fail(u"Cannot print on " + printerName_ + u": the font " + fontName_ + u" cannot be made.");
+        fail(u"Cannot print on " + printerName_ + u": the font " + face.name + u" cannot be made.");
     SelectObject(dc_, created);
     if (font_)
         DeleteObject(font_);
@@ -154,14 +155,19 @@ void Win32Printer::nextSheet()
         fail(u"Cannot start a new page on " + name + u": " + reason);
     }
     ++page_;
-    y_ = 0;
+}
+
+int Win32Printer::pointsToPixels(float points) const
+{
+    return int(std::lround(points * float(GetDeviceCaps(dc_, LOGPIXELSY)) / 72.0f));
 }
 
 void Win32Printer::printLine(std::u16string_view text)
 {
     if (!dc_)
         beginDocument();
-    selectFont();
+    const Face face{fontName_, fontSize_, fontBold_};
+    selectFont(face);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc_, &metrics);
     SIZE space{};
@@ -169,31 +175,57 @@ void Win32Printer::printLine(std::u16string_view text)
     const int tabWidth = 8 * space.cx;
     const int width = area_.right - area_.left;
     const int indent = std::min(marginColumns_ * int(space.cx), width / 2);
-    const int tabOrigin = area_.left + indent;
-    const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
+    const int spacing = metrics.tmHeight + metrics.tmExternalLeading;
+    const int least = std::min(spacing, pointsToPixels(face.size));
     const wchar_t* rest = wideData(text);
     int left = int(text.size());
-    // An empty text still takes its line.
+    // An empty text still takes its row.
     for (bool first = true; first || left > 0; first = false) {
-        if (y_ > 0 && area_.top + y_ + metrics.tmHeight > area_.bottom) {
-            nextSheet();
-            selectFont(); // a driver may give a new page its own font
-        }
-        const int x = area_.left + (first ? 0 : indent);
-        std::vector<int> stops = tabStops(x - tabOrigin, tabWidth, area_.right - x);
-        const int count = left > 0 ? fittingUnits(dc_, rest, left, area_.right - x, stops) : 0;
-        if (count > 0)
-            TabbedTextOutW(dc_, x, area_.top + y_, rest, count, int(stops.size()), stops.data(), x);
+        const int x = first ? 0 : indent;
+        std::vector<int> stops = tabStops(x - indent, tabWidth, width - x);
+        const int count = left > 0 ? fittingUnits(dc_, rest, left, width - x, stops) : 0;
+        rows_.push_back({face, x, std::wstring(rest, std::size_t(count)), std::move(stops), spacing, least});
         rest += count;
         left -= count;
-        y_ += lineHeight;
     }
+}
+
+// Sets the page's rows on its sheets. Every row stays within the area: where the rows do not fit
+// at their faces' own spacing, the space between them narrows, and the last row keeps its full
+// height.
+void Win32Printer::setPage()
+{
+    const int height = area_.bottom - area_.top;
+    double natural = 0;
+    for (const PaperRow& row : rows_)
+        natural += row.spacing;
+    const double last = rows_.empty() ? 0 : rows_.back().spacing;
+    const double narrowing = natural > height && natural > last ? (height - last) / (natural - last) : 1;
+    const Face* selected = nullptr;
+    double y = 0;
+    for (const PaperRow& row : rows_) {
+        if (y > 0 && y + row.spacing > height + 1e-6) {
+            nextSheet();
+            y = 0;
+            selected = nullptr; // a driver may give a new page its own font
+        }
+        if (!selected || *selected != row.face)
+            selectFont(row.face), selected = &row.face;
+        if (!row.text.empty()) {
+            const int x = area_.left + row.x;
+            TabbedTextOutW(dc_, x, area_.top + int(std::lround(y)), row.text.data(), int(row.text.size()),
+                           int(row.tabStops.size()), row.tabStops.data(), x);
+        }
+        y += std::max(double(row.least), row.spacing * narrowing);
+    }
+    rows_.clear();
 }
 
 void Win32Printer::newPage()
 {
     if (!dc_)
         beginDocument();
+    setPage();
     nextSheet();
 }
 
@@ -201,6 +233,7 @@ void Win32Printer::endDoc()
 {
     if (!dc_)
         return;
+    setPage();
     const std::u16string name = printerName_;
     releaseFont();
     const bool ended = EndPage(dc_) > 0 && EndDoc(dc_) > 0;
@@ -208,7 +241,6 @@ void Win32Printer::endDoc()
     DeleteDC(dc_);
     dc_ = nullptr;
     page_ = 1;
-    y_ = 0;
     if (!ended)
         fail(u"Cannot finish the print job on " + name + u": " + reason);
 }
@@ -222,8 +254,8 @@ void Win32Printer::abandonDocument() noexcept
         DeleteDC(dc_);
     }
     dc_ = nullptr;
+    rows_.clear();
     page_ = 1;
-    y_ = 0;
 }
 
 } // namespace platform::win32

@@ -1,14 +1,17 @@
 #pragma once
 // The printer surface: documents of lines on the system's default printer through GDI. The text
-// keeps a margin of its own from the paper's edges where the printer needs less; nothing printed
-// is lost off the paper: a line that would pass the bottom of the printable area goes on at the
-// top of a new sheet, which page() counts, and a line wider than the printable area goes on one
-// line lower at the end of the lines' own margin. Tabs stop every 8 characters from that margin.
+// fills the printer's printable area, a few millimetres in from the paper's edge where the printer
+// reports no margin there. A page's rows are held until the page ends: where they do not fit at
+// their faces' own spacing, the space between them narrows, never below a face's size, and rows
+// beyond even that go on at the top of a new sheet, which page() counts. A line wider than the
+// printable area goes on one row lower at the end of the lines' own margin. Tabs stop every 8
+// characters from that margin.
 
 #include "platform/printer.h"
 #include "platform/win32/windows_api.h"
 
 #include <string>
+#include <vector>
 
 namespace platform::win32 {
 
@@ -35,11 +38,29 @@ public:
     void endDoc() override;
 
 private:
+    struct Face {
+        std::u16string name;
+        float size;
+        bool bold;
+        bool operator==(const Face&) const = default;
+    };
+    // One row on paper, its text from the left of the area at x.
+    struct PaperRow {
+        Face face;
+        int x;
+        std::wstring text;
+        std::vector<int> tabStops;
+        int spacing; // the face's own line spacing
+        int least;   // the face's size, the least spacing of its rows
+    };
+
     void beginDocument();
+    void setPage();
     void nextSheet();
     void abandonDocument() noexcept;
-    void selectFont();
+    void selectFont(const Face& face);
     void releaseFont();
+    int pointsToPixels(float points) const;
 
     HDC dc_ = nullptr;
     HFONT font_ = nullptr;
@@ -50,7 +71,7 @@ private:
     bool fontBold_ = false;
     int marginColumns_ = 0;
     int page_ = 1;
-    int y_ = 0; // device pixels from the top of the area to the next line's top
+    std::vector<PaperRow> rows_; // of the page, not yet set
 };
 
 } // namespace platform::win32
