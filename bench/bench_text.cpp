@@ -1,7 +1,9 @@
 #include "bench_text.h"
 
+#include <fcntl.h>
 #include <map>
 #include <random>
+#include <unistd.h>
 
 namespace bench {
 
@@ -24,6 +26,16 @@ const QByteArray& notesBytes(long long size)
         bytes.append("\r\n");
     }
     return bytes;
+}
+
+bool writeAndSync(const QByteArray& path, const QByteArray& bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.constData(), std::size_t(bytes.size())) == bytes.size();
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return written && synced;
 }
 
 } // namespace bench

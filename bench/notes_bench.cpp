@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -79,13 +77,9 @@ void writeOnce(benchmark::State& state)
     const QByteArray& bytes = bench::notesBytes(state.range(0));
     QTemporaryDir dir;
     const QByteArray path = QDir(dir.path()).filePath("plain.txt").toLocal8Bit();
-    for (auto _ : state) {
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (::write(fd, bytes.constData(), std::size_t(bytes.size())) != bytes.size())
+    for (auto _ : state)
+        if (!bench::writeAndSync(path, bytes))
             state.SkipWithError("write failed");
-        ::fsync(fd);
-        ::close(fd);
-    }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 

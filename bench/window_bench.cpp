@@ -13,8 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -37,13 +35,9 @@ void plainWriteAndSync(benchmark::State& state)
     const QByteArray& bytes = bench::notesBytes(state.range(0));
     Window place;
     const QByteArray path = QDir(place.desktop.directory.path()).filePath("plain.txt").toLocal8Bit();
-    for (auto _ : state) {
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (::write(fd, bytes.constData(), std::size_t(bytes.size())) != bytes.size())
+    for (auto _ : state)
+        if (!bench::writeAndSync(path, bytes))
             state.SkipWithError("write failed");
-        ::fsync(fd);
-        ::close(fd);
-    }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 

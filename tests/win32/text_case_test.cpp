@@ -1,24 +1,7 @@
 #include "platform/win32/win32_text_case.h"
-
-#include <gtest/gtest.h>
+#include "support/text_case_rows.h"
 
 TEST(Win32TextCase, LowerCasesEveryScriptAndLeavesTheRestAlone)
 {
-    const struct {
-        const char* name;
-        std::u16string_view text, lower;
-    } rows[] = {
-        {"ascii", u"/Home/NOTES/Quillet.TXT on 12/21/98 at 2:05:09 PM",
-         u"/home/notes/quillet.txt on 12/21/98 at 2:05:09 pm"},
-        {"latin", u"\u00c4RGER \u00c9T\u00c9", u"\u00e4rger \u00e9t\u00e9"},
-        {"greek and cyrillic", u"\u03a9\u03a3 \u0416\u042f", u"\u03c9\u03c3 \u0436\u044f"},
-        {"beyond the basic plane", u"\U00010400", u"\U00010428"},
-        {"no case", u"\u6587 \u0645 12:00", u"\u6587 \u0645 12:00"},
-        {"empty", u"", u""},
-    };
-    const platform::win32::Win32TextCase textCase;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(textCase.toLower(row.text), row.lower);
-    }
+    support::expectLowerCasesEveryScriptAndLeavesTheRestAlone(platform::win32::Win32TextCase());
 }
