@@ -33,11 +33,7 @@ double printJobMilliseconds(const QString& notes)
 {
     fakes::Desktop desktop;
     platform::qt::QtPrinter printer;
-    platform::Runtime runtime = desktop.runtime();
-    platform::Runtime printing{runtime.app,        runtime.window,   runtime.text1,  runtime.menus,
-                               runtime.messageBox, runtime.settings, runtime.user32, printer,
-                               runtime.clock,      runtime.clipboard, runtime.screen, runtime.textCase};
-    Form1 form(printing);
+    Form1 form(desktop.runtimeWith(printer));
     desktop.writeNotes("notes\r\n");
     desktop.storeSetting(u"LinesPerPage", u"60");
     desktop.storeSetting(u"WordWrapPos", u"75");

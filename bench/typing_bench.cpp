@@ -47,14 +47,3 @@ void typeAKey(benchmark::State& state)
 
 BENCHMARK(typeAKey<QPlainTextEdit>)->Name("typeAKey/bare")->Arg(1 << 10)->Arg(10 << 20)->Arg(50 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(typeAKey<platform::qt::QtTextBox>)->Name("typeAKey/notes")->Arg(1 << 10)->Arg(10 << 20)->Arg(50 << 20)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

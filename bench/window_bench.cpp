@@ -113,14 +113,3 @@ BENCHMARK(textOutOfBox)->Apply(saveSizes);
 BENCHMARK(rawTextOfDocument)->Apply(saveSizes);
 BENCHMARK(startWithNotes<false>)->Name("startWithNotes/crlf")->Apply(startSizes);
 BENCHMARK(startWithNotes<true>)->Name("startWithNotes/lone_cr")->Apply(startSizes);
-
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

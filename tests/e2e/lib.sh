@@ -17,8 +17,12 @@ started_pids=()
 # run in parallel on small machines.
 patience=30
 
+# A test's own last words (a Wine prefix's server, say), run before its processes are stopped.
+before_cleanup=true
+
 cleanup() {
     local pid
+    "$before_cleanup"
     for pid in "${started_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done

@@ -72,7 +72,12 @@ std::u16string TextCase::toLower(std::u16string_view text) const
 
 platform::Runtime Desktop::runtime()
 {
-    return {app, window, text1, menus, messageBox, settings, user32, printer, clock, clipboard, screen, textCase};
+    return runtimeWith(printer);
+}
+
+platform::Runtime Desktop::runtimeWith(platform::Printer& realPrinter)
+{
+    return {app, window, text1, menus, messageBox, settings, user32, realPrinter, clock, clipboard, screen, textCase};
 }
 
 std::filesystem::path Desktop::notesPath() const

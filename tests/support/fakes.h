@@ -204,6 +204,8 @@ struct Desktop {
     Desktop();
 
     platform::Runtime runtime();
+    // The same services with a real printer of the caller's in place of the fake one.
+    platform::Runtime runtimeWith(platform::Printer& realPrinter);
     std::filesystem::path notesPath() const;
     void writeNotes(const std::string& bytes) const;
     std::string notes() const;

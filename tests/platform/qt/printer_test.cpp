@@ -68,11 +68,7 @@ TEST_F(QtPrinterPdf, TheJobsPagesHoldTheirHeadersAndLinesInCourierWithABoldHeade
 {
     fakes::Desktop desktop;
     platform::qt::QtPrinter printer(platform::qt::QtPrinter::PdfFile{pdf()});
-    platform::Runtime runtime = desktop.runtime();
-    platform::Runtime printing{runtime.app,      runtime.window, runtime.text1,  runtime.menus,
-                               runtime.messageBox, runtime.settings, runtime.user32, printer,
-                               runtime.clock,    runtime.clipboard, runtime.screen, runtime.textCase};
-    Form1 form(printing);
+    Form1 form(desktop.runtimeWith(printer));
     desktop.writeNotes("notes\r\n");
     desktop.storeSetting(u"LinesPerPage", u"3");
     form.Form_Load();

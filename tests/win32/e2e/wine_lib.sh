@@ -11,17 +11,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 mv "$program_dir/quillet" "$program_dir/quillet.exe"
 settings_key='HKCU\Software\Quillet\Screen Layout'
 
-cleanup() {
-    local pid
+stop_wine_server() {
     [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null || true
-    for pid in "${started_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${started_pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
 }
+before_cleanup=stop_wine_server
 
 # Makes the prefix once the desktop runs, and keeps its server up between the programs.
 start_wine() {
