@@ -1,4 +1,5 @@
 #include "platform/ini_text.h"
+#include "platform/text_codec.h"
 
 #include <algorithm>
 #include <optional>
@@ -94,16 +95,6 @@ std::u16string keyFromIni(std::u16string_view ini)
         }
     }
     return key;
-}
-
-bool isHighSurrogate(char16_t c)
-{
-    return (c & 0xfc00) == 0xd800;
-}
-
-bool isLowSurrogate(char16_t c)
-{
-    return (c & 0xfc00) == 0xdc00;
 }
 
 bool isLoneSurrogate(std::u16string_view text, std::size_t i)

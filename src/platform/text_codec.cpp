@@ -32,16 +32,6 @@ int unicodeToWindows1252(char16_t c)
     return -1;
 }
 
-bool isHighSurrogate(char16_t c)
-{
-    return (c & 0xfc00) == 0xd800;
-}
-
-bool isLowSurrogate(char16_t c)
-{
-    return (c & 0xfc00) == 0xdc00;
-}
-
 std::u16string decodeWindows1252(std::string_view bytes)
 {
     std::u16string text(bytes.size(), u'\0');
@@ -101,11 +91,6 @@ bool isValidUtf8(std::string_view bytes)
         i += length;
     }
     return true;
-}
-
-char32_t pairValue(char16_t high, char16_t low)
-{
-    return 0x10000 + ((char32_t(high) - 0xd800) << 10) + (char32_t(low) - 0xdc00);
 }
 
 constexpr char16_t replacement = 0xfffd;

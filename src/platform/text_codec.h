@@ -68,4 +68,20 @@ EncodedText encodeText(std::u16string_view text, TextEncoding known);
 std::size_t utf8SequenceLength(std::string_view bytes);
 void appendUtf8(std::string& bytes, char32_t c);
 
+// The halves of a UTF-16 surrogate pair, and the code point a pair stands for.
+constexpr bool isHighSurrogate(char16_t c)
+{
+    return (c & 0xfc00) == 0xd800;
+}
+
+constexpr bool isLowSurrogate(char16_t c)
+{
+    return (c & 0xfc00) == 0xdc00;
+}
+
+constexpr char32_t pairValue(char16_t high, char16_t low)
+{
+    return 0x10000 + ((char32_t(high) - 0xd800) << 10) + (char32_t(low) - 0xdc00);
+}
+
 } // namespace platform

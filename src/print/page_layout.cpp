@@ -1,25 +1,19 @@
 #include "print/page_layout.h"
 
 #include "platform/line_reader.h"
+#include "platform/text_codec.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 
 namespace print {
+using platform::isHighSurrogate;
+using platform::isLowSurrogate;
+
 namespace {
 
 constexpr char16_t space = u' ';
-
-bool isHighSurrogate(char16_t c)
-{
-    return (c & 0xfc00) == 0xd800;
-}
-
-bool isLowSurrogate(char16_t c)
-{
-    return (c & 0xfc00) == 0xdc00;
-}
 
 // A character is a code point: the second half of a surrogate pair adds nothing to a length.
 std::ptrdiff_t characterCount(std::u16string_view text)

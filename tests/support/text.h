@@ -2,6 +2,8 @@
 // Text helpers for tests: Latin-1 bytes of a case table as text, text as UTF-8 for a failure
 // message, and numbers written as a test expects to read them.
 
+#include "platform/text_codec.h"
+
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -17,33 +19,10 @@ inline std::u16string latin1(std::string_view bytes)
     return text;
 }
 
-// For messages; an unpaired surrogate shows as U+FFFD.
+// For messages, in the program's own UTF-8.
 inline std::string utf8(std::u16string_view text)
 {
-    std::string bytes;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        else if (c >= 0xD800 && c < 0xE000)
-            c = 0xFFFD;
-        if (c < 0x80) {
-            bytes += char(c);
-        } else if (c < 0x800) {
-            bytes += char(0xC0 | (c >> 6));
-            bytes += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            bytes += char(0xE0 | (c >> 12));
-            bytes += char(0x80 | ((c >> 6) & 0x3F));
-            bytes += char(0x80 | (c & 0x3F));
-        } else {
-            bytes += char(0xF0 | (c >> 18));
-            bytes += char(0x80 | ((c >> 12) & 0x3F));
-            bytes += char(0x80 | ((c >> 6) & 0x3F));
-            bytes += char(0x80 | (c & 0x3F));
-        }
-    }
-    return bytes;
+    return platform::encodeText(text, platform::TextEncoding::Utf8).bytes;
 }
 
 // Shortest form with six significant digits: 12, 8.25, 7965.5.

@@ -8,16 +8,6 @@ namespace {
 
 constexpr char16_t firstEscape = 0xdc80;
 
-bool isHighSurrogate(char16_t c)
-{
-    return (c & 0xfc00) == 0xd800;
-}
-
-bool isLowSurrogate(char16_t c)
-{
-    return (c & 0xfc00) == 0xdc00;
-}
-
 // A byte's stand-in, unless it is the second half of a pair.
 bool isEscapeAt(std::u16string_view name, std::size_t i)
 {
@@ -57,7 +47,7 @@ std::string nativeFileName(std::u16string_view name)
         if (isEscapeAt(name, i)) {
             bytes += char(c - firstEscape + 0x80);
         } else if (isHighSurrogate(c) && i + 1 < name.size() && isLowSurrogate(name[i + 1])) {
-            appendUtf8(bytes, 0x10000 + ((char32_t(c) - 0xd800) << 10) + (char32_t(name[i + 1]) - 0xdc00));
+            appendUtf8(bytes, pairValue(c, name[i + 1]));
             ++i;
         } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
             bytes += '?';
