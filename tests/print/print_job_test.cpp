@@ -178,7 +178,9 @@ TEST_F(PrintJob, TheHeaderIsLowerCasedUpToThePageNumberWithTheDateAndTimeOfEachP
         EXPECT_EQ(document[0][0].text, u"     " + lowered(heading) + u" - Page 1");
         EXPECT_EQ(document[1][0].text,
                   u"     " + lowered(path + u" on " + clock.date + u" at 14:06:00") + u" - Page 2");
-        EXPECT_NE(document[0][0].text.find(u"/my notes/quillet.txt on "), std::u16string::npos);
+        const std::u16string folderAndFile =
+            (std::filesystem::path(u"/my notes") / u"quillet.txt").make_preferred().u16string();
+        EXPECT_NE(document[0][0].text.find(folderAndFile + u" on "), std::u16string::npos);
     }
 }
 
