@@ -1,33 +1,20 @@
 #include "platform/event_delivery.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
+#include "support/started_form.h"
 #include "support/text.h"
 
 #include <filesystem>
 #include <string>
 #include <gtest/gtest.h>
 
-namespace {
-
-class NotesFile : public ::testing::Test {
-protected:
-    // Starts with the notes file holding these bytes.
-    void startWith(const std::string& bytes)
-    {
-        desktop.writeNotes(bytes);
-        form.Form_Load();
-    }
-
-    fakes::Desktop desktop;
-    Form1 form{desktop.runtime()};
-};
-
 using namespace std::string_literals;
 
-} // namespace
-
-TEST_F(NotesFile, ReadingDropsLeadingEmptyLinesAndJoinsTheRestWithCrLf)
+TEST(NotesFile, ReadingDropsLeadingEmptyLinesAndJoinsTheRestWithCrLf)
 {
+    fakes::StartedForm started({});
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     const struct {
         std::string file;
         std::u16string text;
@@ -48,17 +35,20 @@ TEST_F(NotesFile, ReadingDropsLeadingEmptyLinesAndJoinsTheRestWithCrLf)
         {"\x80\x81\r\n", u"\u20ac\u0081"},
         {"no\xc2\xa0" "break\r\n", u"no\u00a0break"},
     };
-    form.Form_Load();
     for (const auto& c : cases) {
+        SCOPED_TRACE(testText::hex(c.file));
         desktop.text1.text_ = u"stale";
         desktop.writeNotes(c.file);
         form.mnuRevert_Click();
-        EXPECT_EQ(desktop.text1.text_, c.text) << testText::hex(c.file);
+        EXPECT_EQ(desktop.text1.text_, c.text);
     }
 }
 
-TEST_F(NotesFile, SavingWritesTheTextAndOneCrLfInTheFilesOwnEncoding)
+TEST(NotesFile, SavingWritesTheTextAndOneCrLfInTheFilesOwnEncoding)
 {
+    fakes::StartedForm started({});
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     const struct {
         std::string before;
         std::u16string typed; // appended to the text as read
@@ -75,19 +65,21 @@ TEST_F(NotesFile, SavingWritesTheTextAndOneCrLfInTheFilesOwnEncoding)
         {"\r\n\r\ntop", u"", "top\r\n"},
         {"\r\n", u"", "\r\n"},
     };
-    form.Form_Load();
     for (const auto& c : cases) {
+        SCOPED_TRACE(testText::hex(c.before) + " with \"" + testText::utf8(c.typed) + "\" typed");
         desktop.writeNotes(c.before);
         form.mnuRevert_Click();
         desktop.text1.text_ += c.typed;
         form.mnuSave_Click();
-        EXPECT_EQ(desktop.notes(), c.after) << testText::hex(c.before);
+        EXPECT_EQ(desktop.notes(), c.after);
     }
 }
 
-TEST_F(NotesFile, SavedTextReadsBackUnchangedHoweverOftenItIsSaved)
+TEST(NotesFile, SavedTextReadsBackUnchangedHoweverOftenItIsSaved)
 {
-    startWith("");
+    fakes::StartedForm started({}, "");
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     const std::u16string text = u"first\r\n\r\n  indented\u00a0\r\nlast\r\n";
     desktop.text1.text_ = text;
     for (int round = 0; round < 3; ++round) {
@@ -100,7 +92,7 @@ TEST_F(NotesFile, SavedTextReadsBackUnchangedHoweverOftenItIsSaved)
 // Both save commands store the settings first, then the notes; a failure of either still lets
 // the other be written, and the one message then names every part that failed. Save and Exit ends
 // only when both were written.
-TEST_F(NotesFile, EachSaveWritesTheNotesWhateverTheSettingsDoAndReportsEveryFailure)
+TEST(NotesFile, EachSaveWritesTheNotesWhateverTheSettingsDoAndReportsEveryFailure)
 {
     const struct {
         void (Form1::*command)();
@@ -117,11 +109,10 @@ TEST_F(NotesFile, EachSaveWritesTheNotesWhateverTheSettingsDoAndReportsEveryFail
         SCOPED_TRACE(::testing::Message() << (exits ? "Save and Exit" : "Save") << ", settings "
                                           << (c.settingsFail ? "fail" : "fine") << ", notes "
                                           << (c.notesFail ? "fail" : "fine"));
-        fakes::Desktop fresh;
-        Form1 freshForm{fresh.runtime()};
+        fakes::StartedForm started({}, "old\r\n");
+        fakes::Desktop& fresh = started.desktop;
+        Form1& freshForm = started.form;
         platform::EventDelivery delivery(fresh.app, fresh.messageBox);
-        fresh.writeNotes("old\r\n");
-        freshForm.Form_Load();
         fresh.text1.text_ = u"new";
         std::string notesWhenSettingsWritten;
         fresh.settings.beforeWrite = [&] { notesWhenSettingsWritten = fresh.notes(); };
@@ -145,7 +136,9 @@ TEST_F(NotesFile, EachSaveWritesTheNotesWhateverTheSettingsDoAndReportsEveryFail
             EXPECT_TRUE(fresh.messageBox.shown.empty());
             continue;
         }
-        ASSERT_EQ(fresh.messageBox.shown.size(), 1u);
+        EXPECT_EQ(fresh.messageBox.shown.size(), 1u);
+        if (fresh.messageBox.shown.empty())
+            continue;
         const std::u16string message = fresh.messageBox.shown[0].text;
         const std::u16string notesPath = fresh.notesPath().u16string();
         EXPECT_EQ(message.find(settingsFailure) != message.npos, c.settingsFail) << testText::utf8(message);
@@ -156,9 +149,11 @@ TEST_F(NotesFile, EachSaveWritesTheNotesWhateverTheSettingsDoAndReportsEveryFail
     }
 }
 
-TEST_F(NotesFile, RevertWithoutTheFileSaysSoAndKeepsTheText)
+TEST(NotesFile, RevertWithoutTheFileSaysSoAndKeepsTheText)
 {
-    startWith("saved\r\n");
+    fakes::StartedForm started({}, "saved\r\n");
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     std::filesystem::remove(desktop.notesPath());
     desktop.text1.text_ = u"unsaved edits";
     const auto marksBefore = desktop.menus.checked;
@@ -170,9 +165,11 @@ TEST_F(NotesFile, RevertWithoutTheFileSaysSoAndKeepsTheText)
     EXPECT_EQ(desktop.menus.checked, marksBefore);
 }
 
-TEST_F(NotesFile, RevertShowsWhatIsOnDiskAndLeavesSettingsAlone)
+TEST(NotesFile, RevertShowsWhatIsOnDiskAndLeavesSettingsAlone)
 {
-    startWith("saved\r\n");
+    fakes::StartedForm started({}, "saved\r\n");
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     desktop.writeNotes("changed elsewhere\r\n");
     desktop.window.setTop(42);
     const std::size_t readsBefore = desktop.settings.reads.size();
@@ -182,9 +179,11 @@ TEST_F(NotesFile, RevertShowsWhatIsOnDiskAndLeavesSettingsAlone)
     EXPECT_EQ(desktop.window.top(), 42.0f);
 }
 
-TEST_F(NotesFile, AFailedSaveKeepsTheOldFileWholeAndTheText)
+TEST(NotesFile, AFailedSaveKeepsTheOldFileWholeAndTheText)
 {
-    startWith("old\r\n");
+    fakes::StartedForm started({}, "old\r\n");
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     desktop.text1.text_ = u"new";
     const std::filesystem::path notes = desktop.notesPath();
     std::filesystem::remove(notes);
@@ -194,9 +193,11 @@ TEST_F(NotesFile, AFailedSaveKeepsTheOldFileWholeAndTheText)
     EXPECT_EQ(desktop.text1.text_, u"new");
 }
 
-TEST_F(NotesFile, ARevertReplacesTheTextInOneAssignment)
+TEST(NotesFile, ARevertReplacesTheTextInOneAssignment)
 {
-    startWith("old\r\n");
+    fakes::StartedForm started({}, "old\r\n");
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     desktop.writeNotes("new\r\ntext\r\n");
     const int assignmentsBefore = desktop.text1.assignments;
     form.mnuRevert_Click();
