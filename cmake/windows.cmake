@@ -40,11 +40,11 @@ add_library(quillet_help STATIC src/help/help_texts.cpp)
 target_include_directories(quillet_help PRIVATE ${PROJECT_BINARY_DIR}/generated)
 target_link_libraries(quillet_help PUBLIC quillet_core PRIVATE quillet_warnings)
 
-# The program's logic, the same files as on Linux; its platform operations are the Win32
-# backend's (src/platform/win32/text_file.cpp and memory.cpp).
+# The program's logic, the same files as on Linux, on the files of the Win32 backend
+# (src/platform/win32/text_file.cpp and memory.cpp).
 list(TRANSFORM QUILLET_LOGIC_SOURCES PREPEND src/)
 add_library(quillet_logic STATIC ${QUILLET_LOGIC_SOURCES})
-target_link_libraries(quillet_logic PUBLIC quillet_core PRIVATE quillet_help quillet_warnings)
+target_link_libraries(quillet_logic PUBLIC quillet_core quillet_win32_system PRIVATE quillet_help quillet_warnings)
 
 add_subdirectory(src/platform/win32)
 include(cmake/packaging-windows.cmake)

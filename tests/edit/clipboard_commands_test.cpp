@@ -1,28 +1,25 @@
 #include "shell/form1.h"
 #include "support/fakes.h"
+#include "support/started_form.h"
 #include "support/text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ClipboardCommands : public ::testing::Test {
-protected:
-    void SetUp() override
+// A started form whose text box holds two lines and whose clipboard holds text and a picture.
+struct Editing : fakes::StartedForm {
+    Editing() : fakes::StartedForm({})
     {
-        form.Form_Load();
         desktop.text1.text_ = u"one\r\ntwo three";
         desktop.clipboard.text_ = u"before";
         desktop.clipboard.hasPicture = true;
     }
-
-    fakes::Desktop desktop;
-    Form1 form{desktop.runtime()};
 };
 
 } // namespace
 
-TEST_F(ClipboardCommands, WorkOnTheSelectionAndTheClipboardsText)
+TEST(ClipboardCommands, WorkOnTheSelectionAndTheClipboardsText)
 {
     const struct {
         const char* command;
@@ -44,17 +41,19 @@ TEST_F(ClipboardCommands, WorkOnTheSelectionAndTheClipboardsText)
         {"paste at the caret", &Form1::mnupaste_Click, 3, 0, "onebefore\r\ntwo three", "before", false},
     };
     for (const auto& c : cases) {
-        SetUp();
+        SCOPED_TRACE(c.command);
+        Editing editing;
+        fakes::Desktop& desktop = editing.desktop;
         desktop.text1.select(c.start, c.length);
-        (form.*c.click)();
-        EXPECT_EQ(desktop.text1.text_, testText::latin1(c.text)) << c.command;
-        EXPECT_EQ(desktop.clipboard.text_, testText::latin1(c.clipboard)) << c.command;
-        EXPECT_EQ(!desktop.clipboard.hasPicture, c.clipboardEmptied) << c.command;
+        (editing.form.*c.click)();
+        EXPECT_EQ(desktop.text1.text_, testText::latin1(c.text));
+        EXPECT_EQ(desktop.clipboard.text_, testText::latin1(c.clipboard));
+        EXPECT_EQ(!desktop.clipboard.hasPicture, c.clipboardEmptied);
     }
 }
 
 // Copy empties the clipboard before it looks for the focus; Cut only once it has text to put there.
-TEST_F(ClipboardCommands, WithoutAFocusedControlCopyHasEmptiedTheClipboardAndCutHasNot)
+TEST(ClipboardCommands, WithoutAFocusedControlCopyHasEmptiedTheClipboardAndCutHasNot)
 {
     const struct {
         const char* command;
@@ -66,17 +65,21 @@ TEST_F(ClipboardCommands, WithoutAFocusedControlCopyHasEmptiedTheClipboardAndCut
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
-        SetUp();
+        Editing editing;
+        fakes::Desktop& desktop = editing.desktop;
         desktop.clipboard.log.clear();
         desktop.screen.setFocus(nullptr);
-        EXPECT_ANY_THROW((form.*c.click)());
+        EXPECT_ANY_THROW((editing.form.*c.click)());
         EXPECT_EQ(desktop.clipboard.log, c.log);
         EXPECT_EQ(desktop.clipboard.hasPicture, c.log.empty());
     }
 }
 
-TEST_F(ClipboardCommands, CutThenPasteGivesBackWhatWasCut)
+TEST(ClipboardCommands, CutThenPasteGivesBackWhatWasCut)
 {
+    Editing editing;
+    fakes::Desktop& desktop = editing.desktop;
+    Form1& form = editing.form;
     desktop.text1.select(5, 3);
     form.mnucut_Click();
     desktop.text1.select(0, 0);
@@ -84,8 +87,11 @@ TEST_F(ClipboardCommands, CutThenPasteGivesBackWhatWasCut)
     EXPECT_EQ(desktop.text1.text_, u"twoone\r\n three");
 }
 
-TEST_F(ClipboardCommands, PastingAnEmptyClipboardRemovesTheSelection)
+TEST(ClipboardCommands, PastingAnEmptyClipboardRemovesTheSelection)
 {
+    Editing editing;
+    fakes::Desktop& desktop = editing.desktop;
+    Form1& form = editing.form;
     desktop.clipboard.text_.clear();
     desktop.text1.select(0, 4);
     form.mnupaste_Click();

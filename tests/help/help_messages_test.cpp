@@ -1,15 +1,15 @@
 #include "help/help_texts.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
+#include "support/started_form.h"
 
 #include <gtest/gtest.h>
 
 TEST(HelpMessages, UsageIsTitledWithTheVersionAndAboutWithTheProgramsName)
 {
-    fakes::Desktop desktop;
-    Form1 form(desktop.runtime());
-    form.Form_Load();
-    desktop.app.directory = desktop.directory.path().u16string();
+    fakes::StartedForm started({});
+    const fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     form.mnuHow2Use_Click();
     form.mnuAbout_Click();
     form.mnuHow2Use_Click();

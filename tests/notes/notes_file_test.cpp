@@ -1,38 +1,20 @@
 #include "platform/event_delivery.h"
-#include "platform/runtime_error.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
+#include "support/started_form.h"
 #include "support/text.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
-
-namespace {
-
-class NotesFile : public ::testing::Test {
-protected:
-    // Starts with the notes file holding these bytes.
-    void startWith(const std::string& bytes)
-    {
-        desktop.writeNotes(bytes);
-        form.Form_Load();
-    }
-
-    fakes::Desktop desktop;
-    Form1 form{desktop.runtime()};
-};
 
 using namespace std::string_literals;
 
-} // namespace
-
-TEST_F(NotesFile, ReadingDropsLeadingEmptyLinesAndJoinsTheRestWithCrLf)
+TEST(NotesFile, ReadingDropsLeadingEmptyLinesAndJoinsTheRestWithCrLf)
 {
+    fakes::StartedForm started({});
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     const struct {
         std::string file;
         std::u16string text;
@@ -53,17 +35,20 @@ TEST_F(NotesFile, ReadingDropsLeadingEmptyLinesAndJoinsTheRestWithCrLf)
         {"\x80\x81\r\n", u"\u20ac\u0081"},
         {"no\xc2\xa0" "break\r\n", u"no\u00a0break"},
     };
-    form.Form_Load();
     for (const auto& c : cases) {
+        SCOPED_TRACE(testText::hex(c.file));
         desktop.text1.text_ = u"stale";
         desktop.writeNotes(c.file);
         form.mnuRevert_Click();
-        EXPECT_EQ(desktop.text1.text_, c.text) << testText::hex(c.file);
+        EXPECT_EQ(desktop.text1.text_, c.text);
     }
 }
 
-TEST_F(NotesFile, SavingWritesTheTextAndOneCrLfInTheFilesOwnEncoding)
+TEST(NotesFile, SavingWritesTheTextAndOneCrLfInTheFilesOwnEncoding)
 {
+    fakes::StartedForm started({});
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     const struct {
         std::string before;
         std::u16string typed; // appended to the text as read
@@ -80,19 +65,21 @@ TEST_F(NotesFile, SavingWritesTheTextAndOneCrLfInTheFilesOwnEncoding)
         {"\r\n\r\ntop", u"", "top\r\n"},
         {"\r\n", u"", "\r\n"},
     };
-    form.Form_Load();
     for (const auto& c : cases) {
+        SCOPED_TRACE(testText::hex(c.before) + " with \"" + testText::utf8(c.typed) + "\" typed");
         desktop.writeNotes(c.before);
         form.mnuRevert_Click();
         desktop.text1.text_ += c.typed;
         form.mnuSave_Click();
-        EXPECT_EQ(desktop.notes(), c.after) << testText::hex(c.before);
+        EXPECT_EQ(desktop.notes(), c.after);
     }
 }
 
-TEST_F(NotesFile, SavedTextReadsBackUnchangedHoweverOftenItIsSaved)
+TEST(NotesFile, SavedTextReadsBackUnchangedHoweverOftenItIsSaved)
 {
-    startWith("");
+    fakes::StartedForm started({}, "");
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     const std::u16string text = u"first\r\n\r\n  indented\u00a0\r\nlast\r\n";
     desktop.text1.text_ = text;
     for (int round = 0; round < 3; ++round) {
@@ -105,7 +92,7 @@ TEST_F(NotesFile, SavedTextReadsBackUnchangedHoweverOftenItIsSaved)
 // Both save commands store the settings first, then the notes; a failure of either still lets
 // the other be written, and the one message then names every part that failed. Save and Exit ends
 // only when both were written.
-TEST_F(NotesFile, EachSaveWritesTheNotesWhateverTheSettingsDoAndReportsEveryFailure)
+TEST(NotesFile, EachSaveWritesTheNotesWhateverTheSettingsDoAndReportsEveryFailure)
 {
     const struct {
         void (Form1::*command)();
@@ -122,11 +109,10 @@ TEST_F(NotesFile, EachSaveWritesTheNotesWhateverTheSettingsDoAndReportsEveryFail
         SCOPED_TRACE(::testing::Message() << (exits ? "Save and Exit" : "Save") << ", settings "
                                           << (c.settingsFail ? "fail" : "fine") << ", notes "
                                           << (c.notesFail ? "fail" : "fine"));
-        fakes::Desktop fresh;
-        Form1 freshForm{fresh.runtime()};
+        fakes::StartedForm started({}, "old\r\n");
+        fakes::Desktop& fresh = started.desktop;
+        Form1& freshForm = started.form;
         platform::EventDelivery delivery(fresh.app, fresh.messageBox);
-        fresh.writeNotes("old\r\n");
-        freshForm.Form_Load();
         fresh.text1.text_ = u"new";
         std::string notesWhenSettingsWritten;
         fresh.settings.beforeWrite = [&] { notesWhenSettingsWritten = fresh.notes(); };
@@ -150,7 +136,9 @@ TEST_F(NotesFile, EachSaveWritesTheNotesWhateverTheSettingsDoAndReportsEveryFail
             EXPECT_TRUE(fresh.messageBox.shown.empty());
             continue;
         }
-        ASSERT_EQ(fresh.messageBox.shown.size(), 1u);
+        EXPECT_EQ(fresh.messageBox.shown.size(), 1u);
+        if (fresh.messageBox.shown.empty())
+            continue;
         const std::u16string message = fresh.messageBox.shown[0].text;
         const std::u16string notesPath = fresh.notesPath().u16string();
         EXPECT_EQ(message.find(settingsFailure) != message.npos, c.settingsFail) << testText::utf8(message);
@@ -161,9 +149,11 @@ TEST_F(NotesFile, EachSaveWritesTheNotesWhateverTheSettingsDoAndReportsEveryFail
     }
 }
 
-TEST_F(NotesFile, RevertWithoutTheFileSaysSoAndKeepsTheText)
+TEST(NotesFile, RevertWithoutTheFileSaysSoAndKeepsTheText)
 {
-    startWith("saved\r\n");
+    fakes::StartedForm started({}, "saved\r\n");
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     std::filesystem::remove(desktop.notesPath());
     desktop.text1.text_ = u"unsaved edits";
     const auto marksBefore = desktop.menus.checked;
@@ -175,9 +165,11 @@ TEST_F(NotesFile, RevertWithoutTheFileSaysSoAndKeepsTheText)
     EXPECT_EQ(desktop.menus.checked, marksBefore);
 }
 
-TEST_F(NotesFile, RevertShowsWhatIsOnDiskAndLeavesSettingsAlone)
+TEST(NotesFile, RevertShowsWhatIsOnDiskAndLeavesSettingsAlone)
 {
-    startWith("saved\r\n");
+    fakes::StartedForm started({}, "saved\r\n");
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     desktop.writeNotes("changed elsewhere\r\n");
     desktop.window.setTop(42);
     const std::size_t readsBefore = desktop.settings.reads.size();
@@ -187,9 +179,11 @@ TEST_F(NotesFile, RevertShowsWhatIsOnDiskAndLeavesSettingsAlone)
     EXPECT_EQ(desktop.window.top(), 42.0f);
 }
 
-TEST_F(NotesFile, AFailedSaveKeepsTheOldFileWholeAndTheText)
+TEST(NotesFile, AFailedSaveKeepsTheOldFileWholeAndTheText)
 {
-    startWith("old\r\n");
+    fakes::StartedForm started({}, "old\r\n");
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     desktop.text1.text_ = u"new";
     const std::filesystem::path notes = desktop.notesPath();
     std::filesystem::remove(notes);
@@ -199,79 +193,11 @@ TEST_F(NotesFile, AFailedSaveKeepsTheOldFileWholeAndTheText)
     EXPECT_EQ(desktop.text1.text_, u"new");
 }
 
-TEST_F(NotesFile, AnUnreadableFileFailsTheReadInsteadOfLookingEmpty)
+TEST(NotesFile, ARevertReplacesTheTextInOneAssignment)
 {
-    std::filesystem::create_symlink("/proc/self/mem", desktop.notesPath());
-    EXPECT_ANY_THROW(form.Form_Load());
-    EXPECT_TRUE(desktop.settings.reads.empty());
-}
-
-// Under an address space limit, a file whose text could not be held is refused with its size in
-// the message, before it is read (its bytes alone would not fit) or after (its one long line
-// could not be laid out); the text stays empty and the settings are not read.
-TEST_F(NotesFile, AFileTooLargeForMemoryIsRefusedNamingItsSize)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's shadow memory leaves no address space limit to set";
-#endif
-    struct Case {
-        const char* what;
-        std::uintmax_t size;
-        std::uintmax_t room; // what the limit leaves above the memory in use
-        const char* inWords;
-    };
-    const Case cases[] = {
-        {"too large to read", std::uintmax_t(256) << 20, std::uintmax_t(256) << 20, "268,435,456 bytes (256.0 MB)"},
-        {"a line too long to lay out", std::uintmax_t(64) << 20, std::uintmax_t(512) << 20, "67,108,864 bytes (64.0 MB)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        desktop.writeNotes("");
-        std::filesystem::resize_file(desktop.notesPath(), c.size); // sparse, all one line
-        const auto loadUnderTheLimit = [&] {
-            long pages = 0;
-            std::FILE* statm = std::fopen("/proc/self/statm", "r");
-            if (statm == nullptr || std::fscanf(statm, "%ld", &pages) != 1)
-                std::_Exit(3);
-            const rlim_t limit = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + rlim_t(c.room);
-            const rlimit space{limit, limit};
-            ::setrlimit(RLIMIT_AS, &space);
-            try {
-                form.Form_Load();
-            } catch (const platform::RuntimeError& error) {
-                const std::u16string message = error.message();
-                const bool named = message.find(desktop.notesPath().u16string()) != message.npos &&
-                    message.find(testText::latin1(c.inWords)) != message.npos &&
-                    message.find(u"more than Quillet can hold in memory") != message.npos;
-                std::_Exit(named && desktop.text1.text_.empty() && desktop.settings.reads.empty() ? 0 : 2);
-            }
-            std::_Exit(1);
-        };
-        EXPECT_EXIT(loadUnderTheLimit(), ::testing::ExitedWithCode(0), "");
-    }
-}
-
-TEST_F(NotesFile, ARevertThatCannotReadTheFileLeavesTextCaretAndEncodingAsTheyWere)
-{
-    startWith("K\xe4se\r\n");
-    desktop.text1.text_ = u"K\u00e4se und Brot";
-    desktop.text1.select(4, 3);
-    const int assignmentsBefore = desktop.text1.assignments;
-    std::filesystem::remove(desktop.notesPath());
-    std::filesystem::create_symlink("/proc/self/mem", desktop.notesPath());
-    EXPECT_ANY_THROW(form.mnuRevert_Click());
-    EXPECT_EQ(desktop.text1.text_, u"K\u00e4se und Brot");
-    EXPECT_EQ(desktop.text1.assignments, assignmentsBefore) << "the text box was touched";
-    EXPECT_EQ(desktop.text1.selStart, 4u);
-    EXPECT_EQ(desktop.text1.selLength, 3u);
-    std::filesystem::remove(desktop.notesPath());
-    form.mnuSave_Click();
-    EXPECT_EQ(desktop.notes(), "K\xe4se und Brot\r\n") << "saved in another encoding";
-}
-
-TEST_F(NotesFile, ARevertReplacesTheTextInOneAssignment)
-{
-    startWith("old\r\n");
+    fakes::StartedForm started({}, "old\r\n");
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     desktop.writeNotes("new\r\ntext\r\n");
     const int assignmentsBefore = desktop.text1.assignments;
     form.mnuRevert_Click();

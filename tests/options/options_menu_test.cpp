@@ -11,45 +11,37 @@
 
 namespace {
 
-class OptionsMenu : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        desktop.writeNotes("notes\r\n");
-        form.Form_Load();
+void choose(Form1& form, const char* item)
+{
+    for (const platform::MenuEntry& entry : form.menuDesign()) {
+        if (std::string_view(entry.name) == item)
+            return entry.click();
     }
-    void choose(const char* item)
-    {
-        for (const platform::MenuEntry& entry : form.menuDesign()) {
-            if (std::string_view(entry.name) == item)
-                return entry.click();
-        }
-        FAIL() << "no menu item " << item;
-    }
-    enum class Value { Face, Size, Lines, Wrap };
-    std::u16string value(Value which) const
-    {
-        switch (which) {
-        case Value::Face: return desktop.text1.fontName_;
-        case Value::Size: return testText::number(desktop.text1.fontSize_);
-        case Value::Lines: return testText::number(form.LinesPerPage());
-        case Value::Wrap: return testText::number(form.WordWrapPos());
-        }
-        return {};
-    }
-    std::set<std::u16string> marked(const std::vector<std::u16string>& group) const
-    {
-        std::set<std::u16string> on;
-        for (const std::u16string& item : group) {
-            if (desktop.menus.isChecked(item))
-                on.insert(item);
-        }
-        return on;
-    }
+    FAIL() << "no menu item " << item;
+}
 
-    fakes::Desktop desktop;
-    Form1 form{desktop.runtime()};
-};
+enum class Value { Face, Size, Lines, Wrap };
+
+std::u16string value(const fakes::StartedForm& started, Value which)
+{
+    switch (which) {
+    case Value::Face: return started.desktop.text1.fontName_;
+    case Value::Size: return testText::number(started.desktop.text1.fontSize_);
+    case Value::Lines: return testText::number(started.form.LinesPerPage());
+    case Value::Wrap: return testText::number(started.form.WordWrapPos());
+    }
+    return {};
+}
+
+std::set<std::u16string> marked(const fakes::Menus& menus, const std::vector<std::u16string>& group)
+{
+    std::set<std::u16string> on;
+    for (const std::u16string& item : group) {
+        if (menus.isChecked(item))
+            on.insert(item);
+    }
+    return on;
+}
 
 const std::vector<std::u16string> faces = {u"mnuSans", u"mnucourier"};
 const std::vector<std::u16string> sizes = {u"font8", u"font10", u"font12"};
@@ -58,8 +50,10 @@ const std::vector<std::u16string> wraps = {u"mnuwrap60", u"mnuwrap65", u"mnuwrap
 
 } // namespace
 
-TEST_F(OptionsMenu, EachCommandSetsItsValueAndMarksItsGroupFromTheValueInForce)
+TEST(OptionsMenu, EachCommandSetsItsValueAndMarksItsGroupFromTheValueInForce)
 {
+    fakes::StartedForm started({});
+    const fakes::Menus& menus = started.desktop.menus;
     const struct {
         const char* item;
         std::vector<std::u16string> group;
@@ -80,24 +74,26 @@ TEST_F(OptionsMenu, EachCommandSetsItsValueAndMarksItsGroupFromTheValueInForce)
         {"mnuwrap60", wraps, Value::Wrap, u"60"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
         for (int twice = 0; twice < 2; ++twice) {
-            const std::set<std::u16string> before = desktop.menus.checked;
-            choose(c.item);
-            EXPECT_EQ(value(c.value), c.expected) << c.item;
-            EXPECT_EQ(marked(c.group), std::set<std::u16string>{testText::latin1(c.item)}) << c.item;
-            std::set<std::u16string> others = desktop.menus.checked;
+            const std::set<std::u16string> before = menus.checked;
+            choose(started.form, c.item);
+            EXPECT_EQ(value(started, c.value), c.expected);
+            EXPECT_EQ(marked(menus, c.group), std::set<std::u16string>{testText::latin1(c.item)});
+            std::set<std::u16string> others = menus.checked;
             std::set<std::u16string> othersBefore = before;
             for (const std::u16string& item : c.group) {
                 others.erase(item);
                 othersBefore.erase(item);
             }
-            EXPECT_EQ(others, othersBefore) << c.item << " touched another group";
+            EXPECT_EQ(others, othersBefore) << "another group touched";
         }
     }
 }
 
-TEST_F(OptionsMenu, SizeMarksFollowTheReportedSizeNotTheChosenOne)
+TEST(OptionsMenu, SizeMarksFollowTheReportedSizeNotTheChosenOne)
 {
+    fakes::StartedForm started({});
     const struct {
         const char* item;
         float reported;
@@ -107,13 +103,14 @@ TEST_F(OptionsMenu, SizeMarksFollowTheReportedSizeNotTheChosenOne)
         {"font8", 8.25f, {u"font8"}},   {"font8", 7.5f, {}},            {"font12", 13.0f, {}},
     };
     for (const auto& c : cases) {
-        desktop.text1.reportedSize = c.reported;
-        choose(c.item);
-        EXPECT_EQ(marked(sizes), c.marked) << c.item << " reported as " << c.reported;
+        SCOPED_TRACE(::testing::Message() << c.item << " reported as " << c.reported);
+        started.desktop.text1.reportedSize = c.reported;
+        choose(started.form, c.item);
+        EXPECT_EQ(marked(started.desktop.menus, sizes), c.marked);
     }
 }
 
-TEST_F(OptionsMenu, StayOnTopTurnsOnOnlyFromNo)
+TEST(OptionsMenu, StayOnTopTurnsOnOnlyFromNo)
 {
     const struct {
         const char* stored;
@@ -125,27 +122,29 @@ TEST_F(OptionsMenu, StayOnTopTurnsOnOnlyFromNo)
         {"", {platform::HWND_NOTOPMOST, platform::HWND_TOPMOST}, {false, true}},
     };
     for (const auto& c : cases) {
-        fakes::StartedForm run({{u"StayOnTop", testText::latin1(c.stored)}});
-        fakes::Desktop& fresh = run.desktop;
-        Form1& started = run.form;
-        fresh.user32.calls.clear();
+        SCOPED_TRACE(::testing::Message() << "StayOnTop \"" << c.stored << "\"");
+        fakes::StartedForm started({{u"StayOnTop", testText::latin1(c.stored)}});
+        fakes::Desktop& desktop = started.desktop;
         for (std::size_t i = 0; i < c.toggles.size(); ++i) {
-            started.mnuStayOnTop_Click();
-            ASSERT_EQ(fresh.user32.calls.size(), i + 1) << c.stored;
-            EXPECT_EQ(fresh.user32.calls[i].insertAfter, c.toggles[i]) << c.stored << " choice " << i;
-            EXPECT_EQ(fresh.menus.isChecked(u"mnuStayOnTop"), c.marks[i]) << c.stored << " choice " << i;
-            EXPECT_EQ(started.StayOnTopState(), c.marks[i] ? u"Yes" : u"No");
+            desktop.user32.calls.clear();
+            started.form.mnuStayOnTop_Click();
+            EXPECT_EQ(desktop.user32.calls.size(), 1u) << "choice " << i;
+            for (const fakes::SetWindowPosCall& call : desktop.user32.calls)
+                EXPECT_EQ(call.insertAfter, c.toggles[i]) << "choice " << i;
+            EXPECT_EQ(desktop.menus.isChecked(u"mnuStayOnTop"), c.marks[i]) << "choice " << i;
+            EXPECT_EQ(started.form.StayOnTopState(), c.marks[i] ? u"Yes" : u"No") << "choice " << i;
         }
     }
 }
 
-TEST_F(OptionsMenu, AChoiceReachesTheStoreOnlyWhenSaved)
+TEST(OptionsMenu, AChoiceReachesTheStoreOnlyWhenSaved)
 {
-    choose("mnu70lpp");
-    choose("mnucourier");
-    EXPECT_TRUE(desktop.settings.writes.empty());
-    choose("mnuQuit");
-    EXPECT_TRUE(desktop.settings.writes.empty());
+    fakes::StartedForm quitting({});
+    choose(quitting.form, "mnu70lpp");
+    choose(quitting.form, "mnucourier");
+    EXPECT_TRUE(quitting.desktop.settings.writes.empty());
+    choose(quitting.form, "mnuQuit");
+    EXPECT_TRUE(quitting.desktop.settings.writes.empty());
     fakes::StartedForm saving({});
     saving.form.mnu70lpp_Click();
     saving.form.mnucourier_Click();

@@ -12,25 +12,11 @@
 #include <string_view>
 #include <vector>
 
-namespace {
-
-class Settings : public ::testing::Test {
-protected:
-    void start()
-    {
-        desktop.writeNotes("notes\r\n");
-        form.Form_Load();
-    }
-
-    fakes::Desktop desktop;
-    Form1 form{desktop.runtime()};
-};
-
-} // namespace
-
-TEST_F(Settings, AnEmptyStoreGivesTheDefaultsInTheirOrder)
+TEST(Settings, AnEmptyStoreGivesTheDefaultsInTheirOrder)
 {
-    start();
+    fakes::StartedForm started({});
+    const fakes::Desktop& desktop = started.desktop;
+    const Form1& form = started.form;
     EXPECT_EQ(desktop.settings.reads,
               (std::vector<std::u16string>{u"WindowTop", u"WindowLeft", u"WindowHeight", u"WindowWidth", u"FontSize", u"Font",
                            u"StayOnTop", u"LinesPerPage", u"WordWrapPos"}));
@@ -48,17 +34,18 @@ TEST_F(Settings, AnEmptyStoreGivesTheDefaultsInTheirOrder)
     EXPECT_EQ(desktop.user32.calls[0].insertAfter, platform::HWND_NOTOPMOST);
 }
 
-TEST_F(Settings, StoredValuesAreAppliedAsTheyStand)
+TEST(Settings, StoredValuesAreAppliedAsTheyStand)
 {
-    desktop.storeSetting(u"WindowTop", u"-90000");
-    desktop.storeSetting(u"WindowLeft", u"7965.5");
-    desktop.storeSetting(u"WindowHeight", u"6000");
-    desktop.storeSetting(u"WindowWidth", u"4000");
-    desktop.storeSetting(u"FontSize", u"12");
-    desktop.storeSetting(u"Font", u"Courier New");
-    desktop.storeSetting(u"LinesPerPage", u"66");
-    desktop.storeSetting(u"WordWrapPos", u"75");
-    start();
+    const fakes::StartedForm started({{u"WindowTop", u"-90000"},
+                                      {u"WindowLeft", u"7965.5"},
+                                      {u"WindowHeight", u"6000"},
+                                      {u"WindowWidth", u"4000"},
+                                      {u"FontSize", u"12"},
+                                      {u"Font", u"Courier New"},
+                                      {u"LinesPerPage", u"66"},
+                                      {u"WordWrapPos", u"75"}});
+    const fakes::Desktop& desktop = started.desktop;
+    const Form1& form = started.form;
     EXPECT_EQ(desktop.window.top(), -90000.0f);
     EXPECT_EQ(desktop.window.left(), 7965.5f);
     EXPECT_EQ(desktop.window.height(), 6000.0f);
@@ -69,16 +56,17 @@ TEST_F(Settings, StoredValuesAreAppliedAsTheyStand)
     EXPECT_EQ(desktop.menus.checked, (std::set<std::u16string>{u"font12", u"mnucourier", u"mnuwrap75"}));
 }
 
-TEST_F(Settings, ValuesThatDoNotConvertGiveTheKeysDefault)
+TEST(Settings, ValuesThatDoNotConvertGiveTheKeysDefault)
 {
-    desktop.storeSetting(u"WindowTop", u"high");
-    desktop.storeSetting(u"WindowLeft", u"");
-    desktop.storeSetting(u"WindowHeight", u"nan");
-    desktop.storeSetting(u"WindowWidth", u"1e400");
-    desktop.storeSetting(u"FontSize", u"8,5");
-    desktop.storeSetting(u"LinesPerPage", u"40000");
-    desktop.storeSetting(u"WordWrapPos", u"\x01junk");
-    start();
+    const fakes::StartedForm started({{u"WindowTop", u"high"},
+                                      {u"WindowLeft", u""},
+                                      {u"WindowHeight", u"nan"},
+                                      {u"WindowWidth", u"1e400"},
+                                      {u"FontSize", u"8,5"},
+                                      {u"LinesPerPage", u"40000"},
+                                      {u"WordWrapPos", u"\x01junk"}});
+    const fakes::Desktop& desktop = started.desktop;
+    const Form1& form = started.form;
     EXPECT_EQ(desktop.window.top(), 300.0f);
     EXPECT_EQ(desktop.window.left(), 1000.0f);
     EXPECT_EQ(desktop.window.height(), 4000.0f);
@@ -90,7 +78,7 @@ TEST_F(Settings, ValuesThatDoNotConvertGiveTheKeysDefault)
     EXPECT_TRUE(desktop.menus.isChecked(u"mnuwrap60"));
 }
 
-TEST_F(Settings, StayOnTopIsComparedAsExactText)
+TEST(Settings, StayOnTopIsComparedAsExactText)
 {
     const struct {
         const char* stored;
@@ -102,28 +90,29 @@ TEST_F(Settings, StayOnTopIsComparedAsExactText)
         {"", std::nullopt, ""},                 {"true", std::nullopt, ""},
     };
     for (const auto& c : cases) {
-        fakes::StartedForm run({{u"StayOnTop", testText::latin1(c.stored)}});
-        fakes::Desktop& fresh = run.desktop;
-        Form1& started = run.form;
-        EXPECT_EQ(started.StayOnTopState(), testText::latin1(c.state)) << c.stored;
-        EXPECT_EQ(fresh.menus.isChecked(u"mnuStayOnTop"), std::string_view(c.state) == "Yes");
+        SCOPED_TRACE(::testing::Message() << "StayOnTop \"" << c.stored << "\"");
+        fakes::StartedForm started({{u"StayOnTop", testText::latin1(c.stored)}});
+        fakes::Desktop& desktop = started.desktop;
+        Form1& form = started.form;
+        EXPECT_EQ(form.StayOnTopState(), testText::latin1(c.state));
+        EXPECT_EQ(desktop.menus.isChecked(u"mnuStayOnTop"), std::string_view(c.state) == "Yes");
         if (c.insertAfter) {
-            ASSERT_EQ(fresh.user32.calls.size(), 1u) << c.stored;
-            const fakes::SetWindowPosCall& call = fresh.user32.calls[0];
-            EXPECT_EQ(call.hWnd, fresh.window.hWnd());
-            EXPECT_EQ(call.insertAfter, *c.insertAfter);
-            EXPECT_EQ(std::tie(call.x, call.y, call.cx, call.cy), std::make_tuple(0, 0, 0, 0));
-            EXPECT_EQ(call.flags, 3u);
+            EXPECT_EQ(desktop.user32.calls.size(), 1u);
+            for (const fakes::SetWindowPosCall& call : desktop.user32.calls) {
+                EXPECT_EQ(call.hWnd, desktop.window.hWnd());
+                EXPECT_EQ(call.insertAfter, *c.insertAfter);
+                EXPECT_EQ(std::tie(call.x, call.y, call.cx, call.cy), std::make_tuple(0, 0, 0, 0));
+                EXPECT_EQ(call.flags, 3u);
+            }
         } else {
-            EXPECT_TRUE(fresh.user32.calls.empty()) << c.stored;
+            EXPECT_TRUE(desktop.user32.calls.empty());
         }
-        fresh.settings.writes.clear();
-        started.mnuSave_Click();
-        EXPECT_EQ(fresh.storedSetting(u"StayOnTop"), testText::latin1(c.state)) << c.stored;
+        form.mnuSave_Click();
+        EXPECT_EQ(desktop.storedSetting(u"StayOnTop"), testText::latin1(c.state));
     }
 }
 
-TEST_F(Settings, FontSizeMarksFollowTheReportedSizeRoundedDown)
+TEST(Settings, FontSizeMarksFollowTheReportedSizeRoundedDown)
 {
     const struct {
         float reported;
@@ -133,18 +122,19 @@ TEST_F(Settings, FontSizeMarksFollowTheReportedSizeRoundedDown)
         {9.75f, "font10"}, {11.99f, "font10"}, {12.0f, "font12"}, {12.9f, "font12"}, {13.0f, nullptr},
     };
     for (const auto& c : cases) {
-        fakes::Desktop fresh;
-        Form1 started(fresh.runtime());
-        fresh.writeNotes("x");
-        fresh.text1.reportedSize = c.reported;
-        started.Form_Load();
+        SCOPED_TRACE(::testing::Message() << "reported as " << c.reported);
+        fakes::Desktop desktop;
+        Form1 form(desktop.runtime());
+        desktop.writeNotes("x");
+        desktop.text1.reportedSize = c.reported;
+        form.Form_Load();
         for (const char* item : {"font8", "font10", "font12"})
-            EXPECT_EQ(fresh.menus.isChecked(testText::latin1(item)), c.marked && std::string_view(item) == c.marked)
-                << c.reported << " " << item;
+            EXPECT_EQ(desktop.menus.isChecked(testText::latin1(item)), c.marked && std::string_view(item) == c.marked)
+                << item;
     }
 }
 
-TEST_F(Settings, FaceAndPrintOptionMarksMatchOnlyExactValues)
+TEST(Settings, FaceAndPrintOptionMarksMatchOnlyExactValues)
 {
     const struct {
         const char* key;
@@ -164,19 +154,22 @@ TEST_F(Settings, FaceAndPrintOptionMarksMatchOnlyExactValues)
         {"WordWrapPos", "-60", {}, {u"mnuwrap60", u"mnuwrap65", u"mnuwrap70", u"mnuwrap75"}},
     };
     for (const auto& c : cases) {
-        fakes::StartedForm run({{testText::latin1(c.key), testText::latin1(c.value)}});
+        SCOPED_TRACE(::testing::Message() << c.key << "=" << c.value);
+        fakes::StartedForm started({{testText::latin1(c.key), testText::latin1(c.value)}});
         std::set<std::u16string> marked;
         for (const std::u16string& item : c.group) {
-            if (run.desktop.menus.isChecked(item))
+            if (started.desktop.menus.isChecked(item))
                 marked.insert(item);
         }
-        EXPECT_EQ(marked, c.marked) << c.key << "=" << c.value;
+        EXPECT_EQ(marked, c.marked);
     }
 }
 
-TEST_F(Settings, SaveWritesEveryKeyInItsOrderFromTheValuesInEffectInOneWrite)
+TEST(Settings, SaveWritesEveryKeyInItsOrderFromTheValuesInEffectInOneWrite)
 {
-    start();
+    fakes::StartedForm started({});
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     desktop.window.setLeft(7965.5f);
     desktop.text1.reportedSize = 8.25f;
     form.mnuSave_Click();
@@ -192,8 +185,10 @@ TEST_F(Settings, SaveWritesEveryKeyInItsOrderFromTheValuesInEffectInOneWrite)
     EXPECT_EQ(desktop.storedSetting(u"LinesPerPage"), u"60");
 }
 
-TEST_F(Settings, AStartWithoutNotesThenSaveStoresTheDefaultsThatLoadNextTime)
+TEST(Settings, AStartWithoutNotesThenSaveStoresTheDefaultsThatLoadNextTime)
 {
+    fakes::Desktop desktop;
+    Form1 form(desktop.runtime());
     form.Form_Load();
     form.mnuSave_Click();
     EXPECT_EQ(desktop.storedSetting(u"StayOnTop"), u"No");
@@ -225,37 +220,37 @@ TEST(SettingsGarbage, AnyTextInEveryKeyLeavesTheValuesSetTheMarksMatchingAndASou
     const char* keys[] = {"WindowTop", "WindowLeft", "WindowHeight", "WindowWidth", "FontSize",
                           "Font", "StayOnTop", "LinesPerPage", "WordWrapPos"};
     for (const std::u16string& value : values) {
+        SCOPED_TRACE(testText::utf8(value.substr(0, 20)));
         fakes::Desktop desktop;
         Form1 form(desktop.runtime());
         desktop.writeNotes("notes\r\n");
         for (const char* key : keys)
             desktop.storeSetting(testText::latin1(key), value);
         form.Form_Load();
-        const std::string shown = testText::utf8(value.substr(0, 20));
 
         for (const float number : {desktop.window.top(), desktop.window.left(), desktop.window.height(),
                                    desktop.window.width(), desktop.text1.fontSize()})
-            EXPECT_TRUE(std::isfinite(number)) << shown;
+            EXPECT_TRUE(std::isfinite(number));
         const double size = std::floor(desktop.text1.fontSize());
-        EXPECT_EQ(desktop.menus.isChecked(u"font8"), size == 8) << shown;
-        EXPECT_EQ(desktop.menus.isChecked(u"font10"), size >= 9 && size <= 11) << shown;
-        EXPECT_EQ(desktop.menus.isChecked(u"font12"), size == 12) << shown;
-        EXPECT_EQ(desktop.menus.isChecked(u"mnuSans"), desktop.text1.fontName_ == u"MS Sans Serif") << shown;
-        EXPECT_FALSE(desktop.menus.isChecked(u"mnucourier")) << shown;
-        EXPECT_EQ(desktop.menus.isChecked(u"mnuStayOnTop"), form.StayOnTopState() == u"Yes") << shown;
-        EXPECT_EQ(form.StayOnTopState(), u"") << shown;
+        EXPECT_EQ(desktop.menus.isChecked(u"font8"), size == 8);
+        EXPECT_EQ(desktop.menus.isChecked(u"font10"), size >= 9 && size <= 11);
+        EXPECT_EQ(desktop.menus.isChecked(u"font12"), size == 12);
+        EXPECT_EQ(desktop.menus.isChecked(u"mnuSans"), desktop.text1.fontName_ == u"MS Sans Serif");
+        EXPECT_FALSE(desktop.menus.isChecked(u"mnucourier"));
+        EXPECT_EQ(desktop.menus.isChecked(u"mnuStayOnTop"), form.StayOnTopState() == u"Yes");
+        EXPECT_EQ(form.StayOnTopState(), u"");
         for (const int lines : {60, 65, 70})
             EXPECT_EQ(desktop.menus.isChecked(u"mnu" + testText::number(lines) + u"lpp"), form.LinesPerPage() == lines)
-                << shown;
+                << lines;
         for (const int column : {60, 65, 70, 75})
             EXPECT_EQ(desktop.menus.isChecked(u"mnuwrap" + testText::number(column)), form.WordWrapPos() == column)
-                << shown;
+                << column;
 
         form.mnuSave_Click();
         for (const char* key : {"WindowTop", "WindowLeft", "WindowHeight", "WindowWidth", "FontSize"})
-            EXPECT_TRUE(platform::textToSingle(desktop.storedSetting(testText::latin1(key)))) << shown << " " << key;
+            EXPECT_TRUE(platform::textToSingle(desktop.storedSetting(testText::latin1(key)))) << key;
         for (const char* key : {"LinesPerPage", "WordWrapPos"})
-            EXPECT_TRUE(platform::textToInt16(desktop.storedSetting(testText::latin1(key)))) << shown << " " << key;
-        EXPECT_EQ(desktop.storedSetting(u"Font"), value) << shown;
+            EXPECT_TRUE(platform::textToInt16(desktop.storedSetting(testText::latin1(key)))) << key;
+        EXPECT_EQ(desktop.storedSetting(u"Font"), value);
     }
 }

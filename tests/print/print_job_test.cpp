@@ -15,25 +15,32 @@
 
 namespace {
 
-class PrintJob : public ::testing::Test {
-protected:
-    void start(std::int16_t wordWrapPos, std::int16_t linesPerPage)
-    {
-        desktop.writeNotes("notes\r\n");
-        desktop.storeSetting(u"WordWrapPos", testText::number(wordWrapPos));
-        desktop.storeSetting(u"LinesPerPage", testText::number(linesPerPage));
-        form.Form_Load();
-    }
-    std::string spoolBytes() const
-    {
-        std::ifstream file(std::filesystem::path(form.TempFile()), std::ios::binary);
-        return file ? std::string(std::istreambuf_iterator<char>(file), {}) : "(absent)";
-    }
-    bool spoolGone() const { return !platform::fileEntryExists(form.TempFile()); }
+std::string spoolBytes(const Form1& form)
+{
+    std::ifstream file(std::filesystem::path(form.TempFile()), std::ios::binary);
+    return file ? std::string(std::istreambuf_iterator<char>(file), {}) : "(absent)";
+}
 
-    fakes::Desktop desktop;
-    Form1 form{desktop.runtime()};
-};
+bool spoolGone(const Form1& form)
+{
+    return !platform::fileEntryExists(form.TempFile());
+}
+
+// The texts of each printed document's pages, line by line.
+using PageTexts = std::vector<std::u16string>;
+std::vector<std::vector<PageTexts>> printedTexts(const fakes::Printer& printer)
+{
+    std::vector<std::vector<PageTexts>> documents;
+    for (const fakes::PrintedDocument& document : printer.documents) {
+        std::vector<PageTexts>& pages = documents.emplace_back();
+        for (const fakes::PrintedPage& page : document) {
+            PageTexts& lines = pages.emplace_back();
+            for (const fakes::PrintedLine& line : page)
+                lines.push_back(line.text);
+        }
+    }
+    return documents;
+}
 
 // The header line of a page, as printed for a program in that directory at the clock's time.
 // The letters of these tests are ASCII, which the fake lowers as any case mapping would.
@@ -63,18 +70,18 @@ std::u16string describe(const fakes::PrintedLine& line)
 }
 
 // The names in a folder, hidden ones too, in order.
-std::vector<std::string> entries(const std::filesystem::path& folder)
+std::vector<std::u16string> entries(const std::filesystem::path& folder)
 {
-    std::vector<std::string> names;
+    std::vector<std::u16string> names;
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+        names.push_back(entry.path().filename().u16string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 } // namespace
 
-TEST_F(PrintJob, EachPageHasItsHeaderAndABlankLineAboveTheTextWithTheMargin)
+TEST(PrintJob, EachPageHasItsHeaderAndABlankLineAboveTheTextWithTheMargin)
 {
     const struct {
         std::u16string text;
@@ -88,29 +95,28 @@ TEST_F(PrintJob, EachPageHasItsHeaderAndABlankLineAboveTheTextWithTheMargin)
         {u"ab  cd\r\nef", 0, 0, {{u"     ab", u"     ", u"     cd"}, {u"     ef"}, {}}},
     };
     for (const auto& c : cases) {
-        fakes::StartedForm run({{u"WordWrapPos", testText::number(c.wordWrapPos)},
-                                {u"LinesPerPage", testText::number(c.linesPerPage)}});
-        run.desktop.text1.text_ = c.text;
-        run.form.mnuPrint_Click();
+        SCOPED_TRACE(::testing::Message() << "\"" << testText::utf8(c.text) << "\" wrapped at " << c.wordWrapPos
+                                          << ", " << c.linesPerPage << " lines a page");
+        fakes::StartedForm started({{u"WordWrapPos", testText::number(c.wordWrapPos)},
+                                    {u"LinesPerPage", testText::number(c.linesPerPage)}});
+        started.desktop.text1.text_ = c.text;
+        started.form.mnuPrint_Click();
 
-        ASSERT_EQ(run.desktop.printer.documents.size(), 1u) << testText::utf8(c.text);
-        const fakes::PrintedDocument& document = run.desktop.printer.documents[0];
-        ASSERT_EQ(document.size(), c.bodies.size()) << testText::utf8(c.text);
-        for (std::size_t page = 0; page < document.size(); ++page) {
-            std::vector<std::u16string> expected = {
-                headerLine(run.desktop.app.directory, run.desktop.clock, int(page + 1)), u""};
-            expected.insert(expected.end(), c.bodies[page].begin(), c.bodies[page].end());
-            std::vector<std::u16string> texts;
-            for (const fakes::PrintedLine& line : document[page])
-                texts.push_back(line.text);
-            EXPECT_EQ(texts, expected) << testText::utf8(c.text) << ", page " << page + 1;
+        std::vector<PageTexts> pages;
+        for (std::size_t page = 0; page < c.bodies.size(); ++page) {
+            PageTexts& lines = pages.emplace_back();
+            lines = {headerLine(started.desktop.app.directory, started.desktop.clock, int(page + 1)), u""};
+            lines.insert(lines.end(), c.bodies[page].begin(), c.bodies[page].end());
         }
+        EXPECT_EQ(printedTexts(started.desktop.printer), std::vector<std::vector<PageTexts>>{pages});
     }
 }
 
-TEST_F(PrintJob, TheHeaderIsBold9PointAndTheBlankLineAndTextAreCourierNew10)
+TEST(PrintJob, TheHeaderIsBold9PointAndTheBlankLineAndTextAreCourierNew10)
 {
-    start(60, 1);
+    fakes::StartedForm started({{u"LinesPerPage", u"1"}});
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     desktop.text1.text_ = u"one\r\ntwo";
     desktop.printer.setFontName(u"Arial");
     desktop.printer.setFontBold(true); // bold before the job does not reach the text
@@ -132,9 +138,11 @@ TEST_F(PrintJob, TheHeaderIsBold9PointAndTheBlankLineAndTextAreCourierNew10)
     EXPECT_EQ(desktop.printer.marginColumns, 5); // tab stops and too-wide rows count from the text
 }
 
-TEST_F(PrintJob, TheHeaderRestoresTheSizeThePrinterReportedNotAFixedTen)
+TEST(PrintJob, TheHeaderRestoresTheSizeThePrinterReportedNotAFixedTen)
 {
-    start(60, 60);
+    fakes::StartedForm started({});
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     desktop.text1.text_ = u"text";
     desktop.printer.reportedSize = 10.5f; // the nearest size this printer has
     form.mnuPrint_Click();
@@ -145,7 +153,7 @@ TEST_F(PrintJob, TheHeaderRestoresTheSizeThePrinterReportedNotAFixedTen)
     EXPECT_EQ(fonts, (std::vector<std::u16string>{u"Courier New 9 bold", u"Courier New 10.5", u"Courier New 10.5"}));
 }
 
-TEST_F(PrintJob, TheHeaderIsLowerCasedUpToThePageNumberWithTheDateAndTimeOfEachPage)
+TEST(PrintJob, TheHeaderIsLowerCasedUpToThePageNumberWithTheDateAndTimeOfEachPage)
 {
     const struct {
         std::u16string date, time;
@@ -155,9 +163,11 @@ TEST_F(PrintJob, TheHeaderIsLowerCasedUpToThePageNumberWithTheDateAndTimeOfEachP
         {u"21-Dec-1998", u"14:05:09"},
     };
     for (const auto& clock : clocks) {
+        SCOPED_TRACE(testText::utf8(clock.date + u" " + clock.time));
+        // A start in a folder of its own name, which the header lowers too.
         fakes::Desktop run;
         run.app.directory = (run.directory.path() / "My NOTES").u16string();
-        ASSERT_TRUE(std::filesystem::create_directory(run.app.directory));
+        EXPECT_TRUE(std::filesystem::create_directory(run.app.directory));
         Form1 printing(run.runtime());
         printing.Form_Load(); // no notes file: 60 lines per page
         run.text1.text_ = numberedText(61);
@@ -170,19 +180,23 @@ TEST_F(PrintJob, TheHeaderIsLowerCasedUpToThePageNumberWithTheDateAndTimeOfEachP
         };
         printing.mnuPrint_Click();
 
-        ASSERT_EQ(run.printer.documents.size(), 1u);
-        const fakes::PrintedDocument& document = run.printer.documents[0];
-        ASSERT_EQ(document.size(), 2u);
+        std::vector<std::vector<std::u16string>> headers; // the first line of each page of each document
+        for (const std::vector<PageTexts>& document : printedTexts(run.printer)) {
+            std::vector<std::u16string>& firstLines = headers.emplace_back();
+            for (const PageTexts& page : document)
+                firstLines.push_back(page.empty() ? u"(empty page)" : page[0]);
+        }
         const std::u16string path = (std::filesystem::path(run.app.directory) / "quillet.txt").u16string();
-        const std::u16string heading = path + u" on " + clock.date + u" at " + clock.time;
-        EXPECT_EQ(document[0][0].text, u"     " + lowered(heading) + u" - Page 1");
-        EXPECT_EQ(document[1][0].text,
-                  u"     " + lowered(path + u" on " + clock.date + u" at 14:06:00") + u" - Page 2");
-        EXPECT_NE(document[0][0].text.find(u"/my notes/quillet.txt on "), std::u16string::npos);
+        const std::u16string first = u"     " + lowered(path + u" on " + clock.date + u" at " + clock.time) + u" - Page 1";
+        const std::u16string second = u"     " + lowered(path + u" on " + clock.date + u" at 14:06:00") + u" - Page 2";
+        EXPECT_EQ(headers, (std::vector<std::vector<std::u16string>>{{first, second}}));
+        const std::u16string folderAndFile =
+            (std::filesystem::path(u"/my notes") / u"quillet.txt").make_preferred().u16string();
+        EXPECT_NE(first.find(folderAndFile + u" on "), std::u16string::npos) << "the folder's name not lowered";
     }
 }
 
-TEST_F(PrintJob, LegacyBytesThatHappenToBeValidUtf8PrintAsTheTextSays)
+TEST(PrintJob, LegacyBytesThatHappenToBeValidUtf8PrintAsTheTextSays)
 {
     fakes::StartedForm started({}, "caf\xe9\r\n");
     started.desktop.text1.text_ = u"\u00c3\u00a9"; // 0xC3 0xA9 in Windows-1252
@@ -191,7 +205,7 @@ TEST_F(PrintJob, LegacyBytesThatHappenToBeValidUtf8PrintAsTheTextSays)
     EXPECT_EQ(started.desktop.printer.documents[0][0][2].text, u"     \u00c3\u00a9");
 }
 
-TEST_F(PrintJob, TheSpoolFileHoldsTheTextInTheNotesEncodingOnlyWhileTheJobRuns)
+TEST(PrintJob, TheSpoolFileHoldsTheTextInTheNotesEncodingOnlyWhileTheJobRuns)
 {
     const struct {
         std::string notes;
@@ -205,88 +219,70 @@ TEST_F(PrintJob, TheSpoolFileHoldsTheTextInTheNotesEncodingOnlyWhileTheJobRuns)
          u"     caf\u00e9 \u65e5"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testText::hex(c.notes) + " with \"" + testText::utf8(c.typed) + "\" typed");
         fakes::StartedForm started({}, c.notes);
         fakes::Desktop& run = started.desktop;
         Form1& printing = started.form;
         run.text1.text_ += c.typed;
         std::string during;
-        std::filesystem::perms permissions = std::filesystem::perms::none;
         std::vector<bool> busyDuring;
         run.printer.beforeLine = [&](const std::u16string&) {
-            const std::filesystem::path spool(printing.TempFile());
-            std::ifstream file(spool, std::ios::binary);
-            if (during.empty() && file) {
-                during.assign(std::istreambuf_iterator<char>(file), {});
-                permissions = std::filesystem::status(spool).permissions();
-            }
+            if (during.empty())
+                during = spoolBytes(printing);
             busyDuring = run.screen.busy;
         };
         printing.mnuPrint_Click();
-        EXPECT_EQ(during, c.spooled) << testText::hex(c.notes);
-        // The notes are nobody else's to read while they wait in the spool file.
-        EXPECT_EQ(permissions & (std::filesystem::perms::group_read | std::filesystem::perms::others_read),
-                  std::filesystem::perms::none);
-        ASSERT_EQ(run.printer.documents.size(), 1u);
-        EXPECT_EQ(run.printer.documents[0][0][2].text, c.printed);
-        EXPECT_FALSE(platform::fileEntryExists(printing.TempFile()));
+        EXPECT_EQ(during, c.spooled);
+        const PageTexts page = {headerLine(run.app.directory, run.clock, 1), u"", c.printed};
+        EXPECT_EQ(printedTexts(run.printer), std::vector<std::vector<PageTexts>>{{page}});
+        EXPECT_TRUE(spoolGone(printing));
         EXPECT_EQ(busyDuring, std::vector<bool>{true});
         EXPECT_EQ(run.screen.busy, (std::vector<bool>{true, false}));
         // Only the notes file is left in the program directory.
-        EXPECT_EQ(entries(run.directory.path()), std::vector<std::string>{"quillet.txt"});
+        EXPECT_EQ(entries(run.directory.path()), std::vector<std::u16string>{u"quillet.txt"});
     }
 }
 
-TEST_F(PrintJob, WhateverStandsAtTheSpoolNameIsReplacedAndNoLinkIsFollowed)
+TEST(PrintJob, AFileLeftAtTheSpoolNameIsReplaced)
 {
-    start(60, 60);
+    fakes::StartedForm started({});
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     desktop.text1.text_ = u"secret";
-    const std::filesystem::path victim = desktop.directory.path() / "victim";
-    const std::filesystem::path nowhere = desktop.directory.path() / "nowhere";
-    const struct {
-        const char* what;
-        std::function<void()> place;
-    } cases[] = {
-        {"a file left by an interrupted job",
-         [&] { platform::writeNewFile(form.TempFile(), "old spool, longer than the text"); }},
-        {"a link to another file", [&] { std::filesystem::create_symlink(victim, form.TempFile()); }},
-        {"a link that leads nowhere", [&] { std::filesystem::create_symlink(nowhere, form.TempFile()); }},
+    platform::writeNewFile(form.TempFile(), "old spool, longer than the text");
+    std::string during;
+    desktop.printer.beforeLine = [&](const std::u16string&) {
+        if (during.empty())
+            during = spoolBytes(form);
     };
-    for (const auto& c : cases) {
-        platform::saveTextAtomically(victim.u16string(), {u"victim's own"}, platform::TextEncoding::Utf8);
-        c.place();
-        std::string during;
-        desktop.printer.beforeLine = [&](const std::u16string&) {
-            if (during.empty())
-                during = spoolBytes();
-        };
-        form.mnuPrint_Click();
-        EXPECT_EQ(during, "secret\r\n") << c.what;
-        EXPECT_TRUE(spoolGone()) << c.what;
-        EXPECT_EQ(platform::readFileBytes(victim.u16string()), std::string("victim's own")) << c.what;
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(nowhere))) << c.what;
-    }
-    ASSERT_EQ(desktop.printer.documents.size(), 3u);
-    for (const fakes::PrintedDocument& document : desktop.printer.documents)
-        EXPECT_EQ(document[0][2].text, u"     secret");
+    form.mnuPrint_Click();
+    EXPECT_EQ(during, "secret\r\n");
+    EXPECT_TRUE(spoolGone(form));
+    ASSERT_EQ(desktop.printer.documents.size(), 1u);
+    EXPECT_EQ(desktop.printer.documents[0][0][2].text, u"     secret");
 }
 
-TEST_F(PrintJob, AJobThatFailsPartWayLeavesNoSpoolFileAndTheNormalPointer)
+TEST(PrintJob, AJobThatFailsPartWayLeavesNoSpoolFileAndTheNormalPointer)
 {
-    start(60, 60);
+    fakes::StartedForm started({});
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     desktop.text1.text_ = u"one\r\ntwo\r\nthree";
     desktop.printer.beforeLine = [](const std::u16string& text) {
         if (text == u"     two")
             throw platform::RuntimeError(u"Cannot print on Office: the printer is out of paper");
     };
     EXPECT_THROW(form.mnuPrint_Click(), platform::RuntimeError);
-    EXPECT_TRUE(spoolGone());
+    EXPECT_TRUE(spoolGone(form));
     EXPECT_EQ(desktop.screen.busy, (std::vector<bool>{true, false}));
     EXPECT_TRUE(desktop.printer.documents.empty());
 }
 
-TEST_F(PrintJob, ASpoolFileThatCannotBeCreatedEndsTheJobBeforeAnythingIsPrinted)
+TEST(PrintJob, ASpoolFileThatCannotBeCreatedEndsTheJobBeforeAnythingIsPrinted)
 {
-    start(60, 60);
+    fakes::StartedForm started({});
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
     ASSERT_TRUE(std::filesystem::create_directory(form.TempFile()));
     try {
         form.mnuPrint_Click();

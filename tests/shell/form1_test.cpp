@@ -1,6 +1,7 @@
 #include "platform/menus.h"
 #include "shell/form1.h"
 #include "support/fakes.h"
+#include "support/started_form.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,16 +15,12 @@ const std::vector<std::u16string> allSettings = {u"WindowLeft", u"WindowTop", u"
                                                  u"FontSize", u"Font", u"StayOnTop", u"LinesPerPage",
                                                  u"WordWrapPos"};
 
-class Form1Test : public ::testing::Test {
-protected:
-    fakes::Desktop desktop;
-    Form1 form{desktop.runtime()};
-};
-
 } // namespace
 
-TEST_F(Form1Test, StartUpSetsTheSpoolPathAndLineBreakAndLoadsNotesThenSettings)
+TEST(Form1Test, StartUpSetsTheSpoolPathAndLineBreakAndLoadsNotesThenSettings)
 {
+    fakes::Desktop desktop;
+    Form1 form(desktop.runtime());
     desktop.writeNotes("first\r\nsecond\r\n");
     desktop.storeSetting(u"WindowTop", u"1500");
     form.Form_Load();
@@ -34,8 +31,10 @@ TEST_F(Form1Test, StartUpSetsTheSpoolPathAndLineBreakAndLoadsNotesThenSettings)
     EXPECT_FALSE(desktop.app.ended());
 }
 
-TEST_F(Form1Test, ASecondCopyShowsItsMessageAndEndsWithoutTouchingNotesOrSettings)
+TEST(Form1Test, ASecondCopyShowsItsMessageAndEndsWithoutTouchingNotesOrSettings)
 {
+    fakes::Desktop desktop;
+    Form1 form(desktop.runtime());
     desktop.writeNotes("mine\r\n");
     desktop.app.anotherRunning = true;
     form.Form_Load();
@@ -49,8 +48,10 @@ TEST_F(Form1Test, ASecondCopyShowsItsMessageAndEndsWithoutTouchingNotesOrSetting
     EXPECT_EQ(desktop.notes(), "mine\r\n");
 }
 
-TEST_F(Form1Test, WithoutANotesFileTheWindowKeepsItsDesignAndTheOptionDefaults)
+TEST(Form1Test, WithoutANotesFileTheWindowKeepsItsDesignAndTheOptionDefaults)
 {
+    fakes::Desktop desktop;
+    Form1 form(desktop.runtime());
     desktop.storeSetting(u"WindowTop", u"1500");
     form.Form_Load();
     EXPECT_TRUE(desktop.text1.text_.empty());
@@ -64,16 +65,20 @@ TEST_F(Form1Test, WithoutANotesFileTheWindowKeepsItsDesignAndTheOptionDefaults)
     EXPECT_TRUE(desktop.user32.calls.empty());
 }
 
-TEST_F(Form1Test, AnEmptyNotesFileStillLoadsTheSettings)
+TEST(Form1Test, AnEmptyNotesFileStillLoadsTheSettings)
 {
+    fakes::Desktop desktop;
+    Form1 form(desktop.runtime());
     desktop.writeNotes("");
     form.Form_Load();
     EXPECT_TRUE(desktop.text1.text_.empty());
     EXPECT_EQ(desktop.settings.reads.size(), 9);
 }
 
-TEST_F(Form1Test, ResizeKeepsTheTextBoxInsideByStrictComparisons)
+TEST(Form1Test, ResizeKeepsTheTextBoxInsideByStrictComparisons)
 {
+    fakes::StartedForm started({});
+    fakes::Desktop& desktop = started.desktop;
     const struct {
         float windowHeight, windowWidth, textHeight, textWidth;
     } cases[] = {
@@ -81,42 +86,46 @@ TEST_F(Form1Test, ResizeKeepsTheTextBoxInsideByStrictComparisons)
         {4000.5f, 150.25f, 3280.5f, 0.25f},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "window " << c.windowWidth << " x " << c.windowHeight);
         desktop.text1.height_ = 999;
         desktop.text1.width_ = 888;
         desktop.window.height_ = c.windowHeight;
         desktop.window.width_ = c.windowWidth;
-        form.Form_Resize();
-        EXPECT_EQ(desktop.text1.height(), c.textHeight) << c.windowHeight;
-        EXPECT_EQ(desktop.text1.width(), c.textWidth) << c.windowWidth;
+        started.form.Form_Resize();
+        EXPECT_EQ(desktop.text1.height(), c.textHeight);
+        EXPECT_EQ(desktop.text1.width(), c.textWidth);
     }
 }
 
-TEST_F(Form1Test, QuitEndsAndWritesNothing)
+TEST(Form1Test, QuitEndsAndWritesNothing)
 {
-    desktop.writeNotes("saved\r\n");
-    form.Form_Load();
+    fakes::StartedForm started({}, "saved\r\n");
+    fakes::Desktop& desktop = started.desktop;
     desktop.text1.setText(u"edited");
-    form.mnuQuit_Click();
+    started.form.mnuQuit_Click();
     EXPECT_TRUE(desktop.app.ended());
     EXPECT_TRUE(desktop.settings.writes.empty());
     EXPECT_EQ(desktop.notes(), "saved\r\n");
 }
 
-TEST_F(Form1Test, SaveAndExitWritesSettingsThenNotesThenEnds)
+TEST(Form1Test, SaveAndExitWritesSettingsThenNotesThenEnds)
 {
-    desktop.writeNotes("saved\r\n");
-    form.Form_Load();
+    fakes::StartedForm started({}, "saved\r\n");
+    fakes::Desktop& desktop = started.desktop;
     desktop.text1.setText(u"edited");
-    form.mnuExitAndSave_Click();
+    started.form.mnuExitAndSave_Click();
     EXPECT_EQ(desktop.settings.writes, allSettings);
     EXPECT_EQ(desktop.notes(), "edited\r\n");
     EXPECT_TRUE(desktop.app.ended());
 }
 
-TEST_F(Form1Test, SaveAndExitThatFailsDoesNotEnd)
+TEST(Form1Test, SaveAndExitThatFailsDoesNotEnd)
 {
-    form.Form_Load();
-    std::filesystem::create_directory(desktop.directory.path() / "quillet.txt");
+    fakes::StartedForm started({});
+    fakes::Desktop& desktop = started.desktop;
+    Form1& form = started.form;
+    std::filesystem::remove(desktop.notesPath());
+    std::filesystem::create_directory(desktop.notesPath());
     EXPECT_ANY_THROW(form.mnuExitAndSave_Click());
     EXPECT_FALSE(desktop.app.ended());
     desktop.settings.failWrites = true;
@@ -124,9 +133,10 @@ TEST_F(Form1Test, SaveAndExitThatFailsDoesNotEnd)
     EXPECT_FALSE(desktop.app.ended());
 }
 
-TEST_F(Form1Test, TheMenuBarIsTheDesignInDisplayOrder)
+TEST(Form1Test, TheMenuBarIsTheDesignInDisplayOrder)
 {
-    const auto design = form.menuDesign();
+    fakes::StartedForm started({});
+    const auto design = started.form.menuDesign();
     std::vector<std::string> rows;
     for (const platform::MenuEntry& entry : design)
         rows.push_back(std::string(entry.name) + "|" + std::to_string(entry.depth) + "|" + entry.caption + "|" +
@@ -147,13 +157,12 @@ TEST_F(Form1Test, TheMenuBarIsTheDesignInDisplayOrder)
     EXPECT_EQ(rows, expected);
 }
 
-TEST_F(Form1Test, MenuCommandsRunTheirHandlers)
+TEST(Form1Test, MenuCommandsRunTheirHandlers)
 {
-    desktop.writeNotes("saved\r\n");
-    form.Form_Load();
-    for (const platform::MenuEntry& entry : form.menuDesign()) {
+    fakes::StartedForm started({}, "saved\r\n");
+    for (const platform::MenuEntry& entry : started.form.menuDesign()) {
         if (std::string_view(entry.name) == "mnuQuit")
             entry.click();
     }
-    EXPECT_TRUE(desktop.app.ended());
+    EXPECT_TRUE(started.desktop.app.ended());
 }

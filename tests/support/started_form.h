@@ -1,5 +1,6 @@
 #pragma once
-// Form1 on fakes, started with a notes file and the given stored settings.
+// Form1 on fakes, started with a notes file and the given stored settings: the one way a test
+// gets a started form. A test of the start itself makes the Desktop and Form1 and calls Form_Load.
 
 #include "shell/form1.h"
 #include "support/fakes.h"

@@ -3,7 +3,9 @@
 #include "platform/runtime_error.h"
 #include "platform/win32/windows_api.h"
 
+#include <aclapi.h>
 #include <gtest/gtest.h>
+#include <sddl.h>
 
 namespace files = platform::win32;
 
@@ -65,6 +67,48 @@ std::string everyByte()
     return bytes;
 }
 
+std::u16string sidText(PSID sid)
+{
+    wchar_t* text = nullptr;
+    if (!ConvertSidToStringSidW(sid, &text))
+        return u"(no SID)";
+    const std::u16string result = u16(text);
+    LocalFree(text);
+    return result;
+}
+
+std::u16string userSid()
+{
+    HANDLE token = nullptr;
+    OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<unsigned char> user(size);
+    const bool got = GetTokenInformation(token, TokenUser, user.data(), size, &size);
+    CloseHandle(token);
+    return got ? sidText(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid) : u"(no user)";
+}
+
+// Whom the file's access list lets in, as SIDs, in its order.
+std::vector<std::u16string> allowedTo(const std::u16string& file)
+{
+    PACL list = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoW(w(file), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list,
+                              nullptr, &descriptor) != ERROR_SUCCESS)
+        return {u"(no security information)"};
+    std::vector<std::u16string> sids;
+    if (list == nullptr)
+        sids.push_back(u"(no list: everybody)");
+    for (DWORD i = 0; list != nullptr && i < list->AceCount; ++i) {
+        void* entry = nullptr;
+        if (GetAce(list, i, &entry) && static_cast<ACE_HEADER*>(entry)->AceType == ACCESS_ALLOWED_ACE_TYPE)
+            sids.push_back(sidText(&static_cast<ACCESS_ALLOWED_ACE*>(entry)->SidStart));
+    }
+    LocalFree(descriptor);
+    return sids;
+}
+
 } // namespace
 
 TEST_F(Win32FilesTest, NewFileHoldsThePiecesAndNothingElseIsLeft)
@@ -123,6 +167,20 @@ TEST_F(Win32FilesTest, ExistsIsForFilesOnly)
     EXPECT_TRUE(files::fileExists(spool));
     EXPECT_EQ(files::readFileBytes(spool), everyByte());
     EXPECT_FALSE(files::fileExists(folder));
+    files::deleteFile(spool);
+    EXPECT_FALSE(files::fileExists(spool));
+}
+
+// The spool file holds the notes: nobody but the user may open it, whatever the folder gives the
+// files made in it. Wine shows LocalSystem in every file's list, as the owner of the system.
+TEST_F(Win32FilesTest, ANewFileIsTheUsersAlone)
+{
+    const std::u16string spool = path(u"$quillet.tmp");
+    files::writeNewFile(spool, "notes\r\n");
+    std::vector<std::u16string> others = allowedTo(spool);
+    std::erase(others, u"S-1-5-18");
+    EXPECT_EQ(others, std::vector<std::u16string>{userSid()});
+    EXPECT_EQ(files::readFileBytes(spool), "notes\r\n");
     files::deleteFile(spool);
     EXPECT_FALSE(files::fileExists(spool));
 }

@@ -5,6 +5,7 @@
 #include "platform/win32/windows_api.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform::win32 {
 namespace {
@@ -85,6 +86,49 @@ void replaceInPlace(const std::u16string& path, std::initializer_list<std::strin
         failSaving(path, lastErrorMessage());
 }
 
+// A new file's security that lets in the calling user alone: a list of one entry, protected from
+// what the folder would pass on to the files made in it.
+class UsersAlone {
+public:
+    UsersAlone() = default;
+    UsersAlone(const UsersAlone&) = delete;
+    UsersAlone& operator=(const UsersAlone&) = delete;
+
+    // Gives false, with the system's error set, where the user or the list cannot be had.
+    bool make()
+    {
+        HANDLE token = nullptr;
+        if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+            return false;
+        DWORD size = 0;
+        GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        user_.resize(size);
+        const bool got = size > 0 && GetTokenInformation(token, TokenUser, user_.data(), size, &size);
+        CloseHandle(token);
+        if (!got)
+            return false;
+        const PSID sid = reinterpret_cast<TOKEN_USER*>(user_.data())->User.Sid;
+        list_.resize(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(sid));
+        ACL* list = reinterpret_cast<ACL*>(list_.data());
+        return InitializeAcl(list, DWORD(list_.size()), ACL_REVISION) &&
+               AddAccessAllowedAce(list, ACL_REVISION, FILE_ALL_ACCESS, sid) &&
+               InitializeSecurityDescriptor(&descriptor_, SECURITY_DESCRIPTOR_REVISION) &&
+               SetSecurityDescriptorDacl(&descriptor_, TRUE, list, FALSE) &&
+               SetSecurityDescriptorControl(&descriptor_, SE_DACL_PROTECTED, SE_DACL_PROTECTED);
+    }
+    SECURITY_ATTRIBUTES* attributes()
+    {
+        attributes_ = {sizeof attributes_, &descriptor_, FALSE};
+        return &attributes_;
+    }
+
+private:
+    std::vector<unsigned char> user_;
+    std::vector<unsigned char> list_;
+    SECURITY_DESCRIPTOR descriptor_{};
+    SECURITY_ATTRIBUTES attributes_{};
+};
+
 } // namespace
 
 bool fileExists(const std::u16string& path)
@@ -153,8 +197,11 @@ void replaceFileAtomically(const std::u16string& path, std::initializer_list<std
 
 void writeNewFile(const std::u16string& path, std::string_view bytes)
 {
+    UsersAlone security;
+    if (!security.make())
+        fail(u"Cannot write " + path + u": " + lastErrorMessage());
     // CREATE_NEW fails on any entry at the name; a link is never followed to another file.
-    FileHandle file(CreateFileW(wideText(path), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    FileHandle file(CreateFileW(wideText(path), GENERIC_WRITE, 0, security.attributes(), CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file.valid())
         fail(u"Cannot write " + path + u": " + lastErrorMessage());

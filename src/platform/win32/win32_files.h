@@ -20,8 +20,9 @@ std::string readFileBytes(const std::u16string& path);
 // new file, the file is written in place, after the room for the new text is reserved.
 void replaceFileAtomically(const std::u16string& path, std::initializer_list<std::string_view> pieces);
 
-// Creates the file, which must not exist yet, and writes the bytes. Whatever stands at the name,
-// a link included, makes it fail. A failure after the file was created leaves it to the caller.
+// Creates the file, which must not exist yet, readable and writable by the user alone, and writes
+// the bytes. Whatever stands at the name, a link included, makes it fail. A failure after the
+// file was created leaves it to the caller.
 void writeNewFile(const std::u16string& path, std::string_view bytes);
 
 void deleteFile(const std::u16string& path);
