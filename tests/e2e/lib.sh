@@ -229,6 +229,25 @@ net_wm_state() {
     xprop -id "$1" _NET_WM_STATE
 }
 
+# Bottom to top, the windows the window manager stacks.
+stacking() {
+    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, / /g'
+}
+
+# True when the second window given stands above the first in the window manager's stacking.
+is_above() {
+    local below=$(($1)) above=$(($2)) id seen=
+    for id in $(stacking); do
+        [ $((id)) = "$below" ] && seen=1
+        [ $((id)) = "$above" ] && [ "$seen" ] && return 0
+    done
+    return 1
+}
+
+has_keyboard() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]
+}
+
 # The menu bar's height in pixels, measured where the File menu drops down. The second Escape
 # takes the keyboard back from the menu bar to the text.
 menu_bar_height() {

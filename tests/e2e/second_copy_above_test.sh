@@ -12,22 +12,6 @@ first_id=$(wait_for_window "$first" Quillet)
 net_wm_state "$first_id" | grep -q _NET_WM_STATE_ABOVE || fail "the first copy is not on top"
 xdotool windowactivate --sync "$first_id"
 
-# Bottom to top, the windows the window manager stacks.
-stacking() {
-    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, / /g'
-}
-is_above() {
-    local below=$(($1)) above=$(($2)) id seen=
-    for id in $(stacking); do
-        [ $((id)) = "$below" ] && seen=1
-        [ $((id)) = "$above" ] && [ "$seen" ] && return 0
-    done
-    return 1
-}
-has_keyboard() {
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]
-}
-
 start_quillet
 second=$quillet_pid
 box=$(wait_for_message_box "$second" Silly)
