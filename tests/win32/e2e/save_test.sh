@@ -28,9 +28,7 @@ wait_for_exit "$quillet_pid"
 # here under its own name.
 stored=(WindowTop=1500 WindowLeft=3000 WindowHeight=5010 WindowWidth=4020 "Font=Liberation Mono"
     FontSize=12 LinesPerPage=70 WordWrapPos=75 StayOnTop=Yes)
-for entry in "${stored[@]}"; do
-    wine reg add "$settings_key" /v "${entry%%=*}" /t REG_SZ /d "${entry#*=}" /f >/dev/null
-done
+store_settings "${stored[@]}"
 start_quillet
 id=$(wait_for_window "$quillet_pid" Quillet)
 wait_until "the window above the others" eval 'net_wm_state "$id" | grep -q _NET_WM_STATE_ABOVE'

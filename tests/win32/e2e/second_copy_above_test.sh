@@ -5,9 +5,7 @@ start_desktop
 start_wine
 printf 'notes\r\n' >"$notes_file"
 # The running window covers the middle of the screen, where the box opens.
-for entry in WindowTop=0 WindowLeft=0 WindowHeight=15000 WindowWidth=19000 StayOnTop=Yes; do
-    wine reg add "$settings_key" /v "${entry%%=*}" /t REG_SZ /d "${entry#*=}" /f >/dev/null
-done
+store_settings WindowTop=0 WindowLeft=0 WindowHeight=15000 WindowWidth=19000 StayOnTop=Yes
 
 start_quillet
 first=$quillet_pid
@@ -15,14 +13,4 @@ first_id=$(wait_for_window "$first" Quillet)
 wait_until "the first copy on top" eval 'net_wm_state "$first_id" | grep -q _NET_WM_STATE_ABOVE'
 xdotool windowactivate --sync "$first_id"
 
-start_quillet
-second=$quillet_pid
-box=$(wait_for_message_box "$second" Silly)
-patience=5 poll is_above "$first_id" "$box" ||
-    fail "the box is below the running window: stacking $(stacking), box $box, window $first_id"
-patience=5 poll has_keyboard "$box" ||
-    fail "the box has not the keyboard: active $(xdotool getactivewindow 2>/dev/null), box $((box))"
-xdotool key Return
-wait_until "the box to close" window_gone "$box"
-wait_for_exit "$second"
-is_viewable "$first_id" || fail "the first copy's window went away"
+expect_second_copy_above "$first_id"

@@ -8,18 +8,6 @@ start_wine
 add_windows_faces
 printf 'llllllllll\r\nWWWWWWWWWW\r\n' >"$notes_file"
 
-# name=value ...; an empty value takes the value away, so that its default applies.
-store() {
-    local entry
-    for entry in "$@"; do
-        if [ -n "${entry#*=}" ]; then
-            wine reg add "$settings_key" /v "${entry%%=*}" /t REG_SZ /d "${entry#*=}" /f >/dev/null
-        else
-            wine reg delete "$settings_key" /v "${entry%%=*}" /f >/dev/null 2>&1 || true
-        fi
-    done
-}
-
 # The open menus other than the one given.
 other_menus() {
     menus_of "$quillet_pid" | grep -vx "$1"
@@ -119,7 +107,7 @@ leave() {
 }
 
 # The default face, MS Sans Serif; 12 pt, 65 lines a page, wrap at 70, on top.
-store Font= FontSize=12 LinesPerPage=65 WordWrapPos=70 StayOnTop=Yes
+store_settings Font= FontSize=12 LinesPerPage=65 WordWrapPos=70 StayOnTop=Yes
 start_stored
 expect_marks x- --x -x- --x- ----x
 expect_face le 50 "MS Sans Serif"
@@ -127,7 +115,7 @@ leave F9
 
 # Courier New; 10 pt, which is 13 pixels at 96 dots an inch and so 9.75 points in effect, still
 # marking 10 pt; 70 lines, wrap at 75, not on top.
-store Font="Courier New" FontSize=10 LinesPerPage=70 WordWrapPos=75 StayOnTop=No
+store_settings Font="Courier New" FontSize=10 LinesPerPage=70 WordWrapPos=75 StayOnTop=No
 start_stored
 expect_marks -x -x- --x ---x -----
 expect_face ge 80 "Courier New"
@@ -136,7 +124,7 @@ leave F8
 
 # A face that Wine has here of its own and Windows lacks marks neither face item; 8 pt, 60 lines,
 # wrap at 60.
-store Font="Liberation Mono" FontSize=8 LinesPerPage=60 WordWrapPos=60
+store_settings Font="Liberation Mono" FontSize=8 LinesPerPage=60 WordWrapPos=60
 start_stored
 expect_marks -- x-- x-- x--- -----
 expect_face ge 80 "Liberation Mono"

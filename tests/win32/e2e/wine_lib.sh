@@ -51,6 +51,19 @@ registry_value() {
             END { exit !found }'
 }
 
+# Settings as the program would find them, "name=value" each; an empty value takes the value
+# away, so that its default applies.
+store_settings() {
+    local entry
+    for entry in "$@"; do
+        if [ -n "${entry#*=}" ]; then
+            wine reg add "$settings_key" /v "${entry%%=*}" /t REG_SZ /d "${entry#*=}" /f >/dev/null
+        else
+            wine reg delete "$settings_key" /v "${entry%%=*}" /f >/dev/null 2>&1 || true
+        fi
+    done
+}
+
 # True when the start wrote no settings at all.
 no_settings() {
     ! wine reg query 'HKCU\Software\Quillet' >/dev/null 2>&1
