@@ -229,6 +229,43 @@ net_wm_state() {
     xprop -id "$1" _NET_WM_STATE
 }
 
+# Bottom to top, the windows the window manager stacks.
+stacking() {
+    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, / /g'
+}
+
+# True when the second window given stands above the first in the window manager's stacking.
+is_above() {
+    local below=$(($1)) above=$(($2)) id seen=
+    for id in $(stacking); do
+        [ $((id)) = "$below" ] && seen=1
+        [ $((id)) = "$above" ] && [ "$seen" ] && return 0
+    done
+    return 1
+}
+
+has_keyboard() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]
+}
+
+# Starts a second copy while the running window given stays on top and has the keyboard: the
+# copy's "Silly" box stacks above that window and has the keyboard, a Return typed at once, to no
+# window in particular, closes it, the copy ends and the running window stays.
+expect_second_copy_above() {
+    local first_id=$1 second box
+    start_quillet
+    second=$quillet_pid
+    box=$(wait_for_message_box "$second" Silly)
+    patience=5 poll is_above "$first_id" "$box" ||
+        fail "the box is below the running window: stacking $(stacking), box $box, window $first_id"
+    patience=5 poll has_keyboard "$box" ||
+        fail "the box has not the keyboard: active $(xdotool getactivewindow 2>/dev/null), box $((box))"
+    xdotool key Return
+    wait_until "the box to close" window_gone "$box"
+    wait_for_exit "$second"
+    is_viewable "$first_id" || fail "the first copy's window went away"
+}
+
 # The menu bar's height in pixels, measured where the File menu drops down. The second Escape
 # takes the keyboard back from the menu bar to the text.
 menu_bar_height() {

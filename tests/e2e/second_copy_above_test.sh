@@ -12,30 +12,4 @@ first_id=$(wait_for_window "$first" Quillet)
 net_wm_state "$first_id" | grep -q _NET_WM_STATE_ABOVE || fail "the first copy is not on top"
 xdotool windowactivate --sync "$first_id"
 
-# Bottom to top, the windows the window manager stacks.
-stacking() {
-    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, / /g'
-}
-is_above() {
-    local below=$(($1)) above=$(($2)) id seen=
-    for id in $(stacking); do
-        [ $((id)) = "$below" ] && seen=1
-        [ $((id)) = "$above" ] && [ "$seen" ] && return 0
-    done
-    return 1
-}
-has_keyboard() {
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]
-}
-
-start_quillet
-second=$quillet_pid
-box=$(wait_for_message_box "$second" Silly)
-patience=5 poll is_above "$first_id" "$box" ||
-    fail "the box is below the running window: stacking $(stacking), box $box, window $first_id"
-patience=5 poll has_keyboard "$box" ||
-    fail "the box has not the keyboard: active $(xdotool getactivewindow 2>/dev/null), box $((box))"
-xdotool key Return
-wait_until "the box to close" window_gone "$box"
-wait_for_exit "$second"
-is_viewable "$first_id" || fail "the first copy's window went away"
+expect_second_copy_above "$first_id"

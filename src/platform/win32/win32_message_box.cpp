@@ -8,7 +8,9 @@ namespace platform::win32 {
 void Win32MessageBox::show(const std::u16string& text, const std::optional<std::u16string>& title)
 {
     const bool owned = owner_ && IsWindowVisible(owner_);
-    const UINT style = MB_OK | (owned ? 0u : MB_TOPMOST | MB_SETFOREGROUND);
+    // A box of no shown window is made topmost: system-modal is application-modal with the
+    // topmost style, and unlike MB_TOPMOST alone Wine honours it too.
+    const UINT style = MB_OK | (owned ? 0u : MB_SYSTEMMODAL | MB_TOPMOST | MB_SETFOREGROUND);
     MessageBoxW(owned ? owner_ : nullptr, wideText(text), wideText(title.value_or(u"Quillet")), style);
 }
 

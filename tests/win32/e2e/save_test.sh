@@ -1,6 +1,7 @@
 # Typing and F2 under Wine: the notes file holds the text by the rules (CR LF line ends, the
 # encoding it had), the nine settings are string values in Wine's registry, and the next start
-# applies them: the layout comes back within a pixel and StayOnTop "Yes" puts the window above.
+# applies them: the layout comes back within a pixel, the face and the options as stored, and
+# StayOnTop "Yes" puts the window above.
 source "$(dirname "$0")/wine_lib.sh"
 start_desktop
 start_wine
@@ -23,14 +24,11 @@ done
 send_keys "$id" F9
 wait_for_exit "$quillet_pid"
 
-# name value; the font's name comes back as the face in effect, which is Wine's choice for
-# "Courier", so it is set but not compared.
-wine reg add "$settings_key" /v Font /t REG_SZ /d Courier /f >/dev/null
-stored=(WindowTop=1500 WindowLeft=3000 WindowHeight=5010 WindowWidth=4020 FontSize=12
-    LinesPerPage=70 WordWrapPos=75 StayOnTop=Yes)
-for entry in "${stored[@]}"; do
-    wine reg add "$settings_key" /v "${entry%%=*}" /t REG_SZ /d "${entry#*=}" /f >/dev/null
-done
+# name=value; the font's name comes back as the face in effect, so the face is one that Wine has
+# here under its own name.
+stored=(WindowTop=1500 WindowLeft=3000 WindowHeight=5010 WindowWidth=4020 "Font=Liberation Mono"
+    FontSize=12 LinesPerPage=70 WordWrapPos=75 StayOnTop=Yes)
+store_settings "${stored[@]}"
 start_quillet
 id=$(wait_for_window "$quillet_pid" Quillet)
 wait_until "the window above the others" eval 'net_wm_state "$id" | grep -q _NET_WM_STATE_ABOVE'

@@ -51,7 +51,91 @@ registry_value() {
             END { exit !found }'
 }
 
+# Settings as the program would find them, "name=value" each; an empty value takes the value
+# away, so that its default applies.
+store_settings() {
+    local entry
+    for entry in "$@"; do
+        if [ -n "${entry#*=}" ]; then
+            wine reg add "$settings_key" /v "${entry%%=*}" /t REG_SZ /d "${entry#*=}" /f >/dev/null
+        else
+            wine reg delete "$settings_key" /v "${entry%%=*}" /f >/dev/null 2>&1 || true
+        fi
+    done
+}
+
 # True when the start wrote no settings at all.
 no_settings() {
     ! wine reg query 'HKCU\Software\Quillet' >/dev/null 2>&1
+}
+
+# The two faces the program names and every Windows has, which Wine lacks here and would give
+# as its first sans-serif face: in the prefix as Wine's own replacements, "MS Sans Serif" drawn
+# with Liberation Sans and "Courier New" with the fixed-pitch Liberation Mono, each reported under
+# its own name.
+add_windows_faces() {
+    local replacements='HKCU\Software\Wine\Fonts\Replacements'
+    wine reg add "$replacements" /v "MS Sans Serif" /t REG_SZ /d "Liberation Sans" /f >/dev/null &&
+        wine reg add "$replacements" /v "Courier New" /t REG_SZ /d "Liberation Mono" /f >/dev/null ||
+        fail "the prefix's font replacements cannot be set"
+}
+
+# The process's open menus: Wine draws each as an override-redirect window of its own.
+menus_of() {
+    local id
+    for id in $(xdotool search --all --pid "$1" --onlyvisible --name '' 2>/dev/null || true); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$id"
+    done
+    return 0
+}
+
+# Where each caption row of an open menu begins, from the top, in pixels from the menu's left: the
+# first ink of the row, its check mark or else its caption; separators are no rows. Each pixel row
+# is read against its colour in the first column inside the menu's frame, which Wine leaves to the
+# item's background, highlighted or not.
+menu_rows() {
+    import -window "$1" png:- 2>/dev/null | convert - -colorspace gray -depth 8 -compress none pgm:- 2>/dev/null |
+        awk '{ for (i = 1; i <= NF; i++) token[++n] = $i }
+        END {
+            if (token[1] != "P2") exit 1
+            w = token[2]; h = token[3]
+            for (y = 3; y < h - 3; y++) {
+                background = token[5 + y * w + 3]; left[y] = -1
+                for (x = 4; x < w - 4 && left[y] < 0; x++) {
+                    v = token[5 + y * w + x]
+                    if (v - background > 60 || background - v > 60) left[y] = x
+                }
+            }
+            # Pixel rows with ink, a few blank ones apart at most, are one band; a band of one or
+            # two rows is a separator.
+            bands = 0; last = -10
+            for (y = 3; y < h - 3; y++) {
+                if (left[y] < 0) continue
+                if (y - last > 3) { bands++; top[bands] = y; edge[bands] = left[y] }
+                if (left[y] < edge[bands]) edge[bands] = left[y]
+                bottom[bands] = y; last = y
+            }
+            for (b = 1; b <= bands; b++) if (bottom[b] - top[b] >= 2) printf "%d ", edge[b]
+            print ""
+        }'
+}
+
+# Waits until the menu shows that many caption rows, the same in two looks in a row, and prints
+# where they begin.
+settled_rows() {
+    local menu=$1 rows=$2 now= last=
+    patience=10 poll eval 'now=$(menu_rows "$menu"); [ "$(wc -w <<<"$now")" -eq "$rows" ] && [ "$now" = "$last" ] || { last=$now; false; }' ||
+        fail "menu $menu never showed $rows rows steadily: last seen [$last]"
+    echo "$now"
+}
+
+# The marks of rows beginning where given, with the captions beginning at the first argument: x
+# for a row whose ink begins well in front of them, at its check mark, - for one without.
+marks_of_rows() {
+    local captions=$1 left marks=
+    shift
+    for left in "$@"; do
+        if [ "$left" -lt $((captions - 4)) ]; then marks+=x; else marks+=-; fi
+    done
+    echo "$marks"
 }
