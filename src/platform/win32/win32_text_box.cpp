@@ -54,10 +54,11 @@ Win32TextBox::~Win32TextBox()
 
 std::u16string Win32TextBox::text() const
 {
+    // Straight into the string the caller gets: a large text is copied once, by the control.
     const int length = GetWindowTextLengthW(edit_);
-    std::wstring text(std::size_t(length) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(edit_, text.data(), length + 1)));
-    return fromWide(text);
+    std::u16string text(std::size_t(length), u'\0');
+    text.resize(std::size_t(GetWindowTextW(edit_, reinterpret_cast<wchar_t*>(text.data()), length + 1)));
+    return text;
 }
 
 // The control takes its text null-terminated, which a view need not be.
