@@ -4,6 +4,8 @@
 #include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 
+#include <QSizeF>
+#include <algorithm>
 #include <memory>
 
 namespace platform::qt {
@@ -136,14 +138,14 @@ void readPaper(const Connection& connection, cups_dest_t* dest, DefaultPrinter& 
         throw noAnswer();
     if (size.width <= 0 || size.length <= 0)
         return;
-    printer.paper = QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, {},
-                              QPageSize::FuzzyMatch);
-    printer.leastMargins =
+    printer.paper.size = QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, {},
+                                   QPageSize::FuzzyMatch);
+    printer.paper.leastMargins =
         QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
 }
 
-} // namespace
-
+// The default printer, once the print system has said that it is there, running and accepting
+// jobs.
 DefaultPrinter readyDefaultPrinter()
 {
     const Connection connection;
@@ -215,6 +217,21 @@ void handOver(const DefaultPrinter& printer, const QByteArray& pdf)
     // Taken: the print system answered the document with success.
     if (status != HTTP_STATUS_CONTINUE || !succeeded(cups().getResponse(connection.http(), resource.constData())))
         throw connection.failure(notTaken);
+}
+
+} // namespace
+
+Paper DefaultPrinterDestination::paperForDocument()
+{
+    printer_ = readyDefaultPrinter();
+    return printer_->paper;
+}
+
+void DefaultPrinterDestination::take(const QByteArray& pdf)
+{
+    const DefaultPrinter printer = printer_.value();
+    printer_.reset();
+    handOver(printer, pdf);
 }
 
 } // namespace platform::qt

@@ -1,11 +1,9 @@
 #include "platform/qt/qt_printer.h"
 
-#include "platform/qt/cups_print_system.h"
+#include "platform/qt/pdf_destination.h"
 #include "platform/qt/pdf_document.h"
 #include "platform/qt/std_text.h"
-#include "platform/runtime_error.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -113,43 +111,22 @@ QString cellsOf(std::u16string_view text, int marginColumns, const QRawFont& raw
 
 } // namespace
 
-QtPrinter::QtPrinter() = default;
-
-QtPrinter::QtPrinter(PdfFile file) : pdfFile_(std::move(file)) {}
+QtPrinter::QtPrinter(PdfDestination& destination) : destination_(destination) {}
 
 QtPrinter::~QtPrinter()
 {
     abandonDocument();
 }
 
-QString QtPrinter::deviceName() const
-{
-    return pdfFile_ ? pdfFile_->path : printer_ ? printer_->name : QString();
-}
-
 void QtPrinter::beginDocument()
 {
-    QPageSize paper;
-    QMarginsF least;
-    std::unique_ptr<QFile> file;
-    if (pdfFile_) {
-        paper = pdfFile_->pageSize;
-        least = pdfFile_->leastMargins;
-        file = std::make_unique<QFile>(pdfFile_->path);
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw RuntimeError(toStdText(QStringLiteral("Cannot write %1: %2").arg(pdfFile_->path, file->errorString())));
-    } else {
-        // Before anything else asks the print system, so that nothing waits on a silent one.
-        printer_ = std::make_unique<DefaultPrinter>(readyDefaultPrinter());
-        paper = printer_->paper;
-        least = printer_->leastMargins;
-    }
+    const Paper paper = destination_.paperForDocument();
+    const QMarginsF& least = paper.leastMargins;
     const auto side = [](double millimetres) {
         return fromMillimetres(millimetres > 0 ? millimetres : fewMillimetres);
     };
     margins_ = QMarginsF(side(least.left()), side(least.top()), side(least.right()), side(least.bottom()));
-    paper_ = paper.size(QPageSize::Point);
-    file_ = std::move(file);
+    paper_ = paper.size.size(QPageSize::Point);
     document_ = std::make_unique<PdfDocument>(paper_);
     page_ = 1;
 }
@@ -319,21 +296,15 @@ void QtPrinter::endDoc()
         return;
     setPage();
     const QByteArray pdf = document_->finish();
-    const std::unique_ptr<QFile> file = std::move(file_);
-    const QString name = deviceName();
     abandonDocument();
-    if (!file)
-        handOver(*printer_, pdf);
-    else if (file->write(pdf) != pdf.size() || !file->flush())
-        throw RuntimeError(toStdText(QStringLiteral("Cannot write %1: %2").arg(name, file->errorString())));
+    destination_.take(pdf);
 }
 
-// A document cut short is not handed to the printer.
+// A document cut short never reaches the destination.
 void QtPrinter::abandonDocument() noexcept
 {
     rows_.clear();
     document_.reset();
-    file_.reset();
     page_ = 1;
 }
 
