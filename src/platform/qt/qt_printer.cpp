@@ -16,7 +16,7 @@ namespace platform::qt {
 namespace {
 
 constexpr int tabColumns = 8;
-// Room kept on each side where the printer reports no margin of its own there.
+// Room kept on each side where the destination reports no margin of its own there.
 constexpr double fewMillimetres = 5;
 
 double fromMillimetres(double millimetres)
@@ -44,7 +44,7 @@ bool isUnprinted(char16_t c)
         || category == QChar::Separator_Paragraph || QChar::isNonCharacter(c);
 }
 
-// The visible symbol of an unprinted character, as the screen shows a kept CR, or 0.
+// The visible symbol of an unprinted character: a control character's picture, else 0.
 char16_t symbolFor(char16_t c)
 {
     if (c < 0x20)
@@ -162,30 +162,44 @@ void QtPrinter::printLine(std::u16string_view text)
     if (!document_)
         beginDocument();
     const Face& f = face();
-    const double width = paper_.width() - margins_.left() - margins_.right();
     const QString cells = cellsOf(text, marginColumns_, f.raw);
+    const double width = paper_.width() - margins_.left() - margins_.right();
+    // Where a row goes on, past the paper's width: the end of the lines' own margin.
+    const double indent = std::min(marginColumns_ * f.advance, width / 2);
+    QList<quint32> glyphs;
+    if (printsInColumns(f, cells, glyphs))
+        addRowsInColumns(f, cells, glyphs, width, indent);
+    else
+        addLaidOutRows(f, cells, width, indent);
+}
 
-    QList<quint32> glyphs(cells.size());
+// Whether the face prints every cell one to a column from a glyph of its own, and those glyphs.
+bool QtPrinter::printsInColumns(const Face& f, const QString& cells, QList<quint32>& glyphs)
+{
+    glyphs.resize(cells.size());
     int count = int(cells.size());
     const bool known = f.raw.glyphIndexesForChars(cells.constData(), count, glyphs.data(), &count);
-    const bool inColumns = known && f.fixedPitch && f.advance > 0 && count == cells.size()
+    return known && f.fixedPitch && f.advance > 0 && count == cells.size()
         && std::all_of(cells.begin(), cells.end(), [](QChar c) { return takesOneColumn(c.unicode()); })
         && !glyphs.contains(0u);
-    const double indent = std::min(marginColumns_ * f.advance, width / 2);
+}
 
-    if (inColumns) {
-        const qsizetype columns = std::max<qsizetype>(1, qsizetype(width / f.advance + 1e-6));
-        const qsizetype rest = std::max<qsizetype>(1, qsizetype((width - indent) / f.advance + 1e-6));
-        qsizetype at = 0;
-        do {
-            const qsizetype take = std::min(cells.size() - at, at == 0 ? columns : rest);
-            rows_.push_back({&f, at == 0 ? 0 : indent, f.ascent, f.spacing, glyphs.mid(at, take),
-                             cells.mid(at, take), {}});
-            at += take;
-        } while (at < cells.size());
-        return;
-    }
+void QtPrinter::addRowsInColumns(const Face& f, const QString& cells, const QList<quint32>& glyphs, double width,
+                                 double indent)
+{
+    const qsizetype columns = std::max<qsizetype>(1, qsizetype(width / f.advance + 1e-6));
+    const qsizetype rest = std::max<qsizetype>(1, qsizetype((width - indent) / f.advance + 1e-6));
+    qsizetype at = 0;
+    do {
+        const qsizetype take = std::min(cells.size() - at, at == 0 ? columns : rest);
+        rows_.push_back({&f, at == 0 ? 0 : indent, f.ascent, f.spacing, glyphs.mid(at, take), cells.mid(at, take), {}});
+        at += take;
+    } while (at < cells.size());
+}
 
+// The rows of a text layout, for cells in other faces or in scripts that need shaping.
+void QtPrinter::addLaidOutRows(const Face& f, const QString& cells, double width, double indent)
+{
     QTextLayout layout(cells, f.font, pointDevice());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAnywhere);
@@ -228,8 +242,10 @@ void QtPrinter::setPage()
     const double narrowing = natural > height && natural > last ? (height - last) / (natural - last) : 1;
     double y = 0;
     for (const PaperRow& row : rows_) {
-        if (y > 0 && y + row.spacing > height * (1 + 1e-9))
-            nextSheet(), y = 0;
+        if (y > 0 && y + row.spacing > height * (1 + 1e-9)) {
+            nextSheet();
+            y = 0;
+        }
         const QPointF origin(margins_.left() + row.x, margins_.top() + y + row.ascent);
         draw(row, origin);
         y += std::max(row.face->size, row.spacing * narrowing);

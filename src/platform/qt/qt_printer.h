@@ -18,6 +18,7 @@
 
 #include "platform/printer.h"
 
+#include <QList>
 #include <QMarginsF>
 #include <QPointF>
 #include <QSizeF>
@@ -60,6 +61,10 @@ private:
 
     void beginDocument();
     const Face& face();
+    static bool printsInColumns(const Face& face, const QString& cells, QList<quint32>& glyphs);
+    void addRowsInColumns(const Face& face, const QString& cells, const QList<quint32>& glyphs, double width,
+                          double indent);
+    void addLaidOutRows(const Face& face, const QString& cells, double width, double indent);
     void setPage();
     void draw(const PaperRow& row, QPointF origin);
     void drawRun(const QGlyphRun& run, const Face& face, const QString& characters, QPointF origin);
