@@ -201,8 +201,8 @@ TEST_F(QtPrinterPdf, EachDocumentFillsThePrintableAreaOfThePaperItsDestinationOf
 
         const QSizeF paper = row.paper.size.size(QPageSize::Point);
         const QString info = popplerTool("pdfinfo", {pdf()});
-        EXPECT_TRUE(info.contains(QStringLiteral("Page size:       %1 x %2 pts").arg(paper.width()).arg(paper.height())))
-            << info.toStdString();
+        const QString size = QStringLiteral("Page size:       %1 x %2 pts").arg(paper.width()).arg(paper.height());
+        EXPECT_TRUE(info.contains(size)) << info.toStdString();
         const double points = 72 / 25.4;
         const QRectF area(QPointF(row.millimetres.left() * points, row.millimetres.top() * points),
                           QPointF(paper.width() - row.millimetres.right() * points,
