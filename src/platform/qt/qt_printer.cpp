@@ -294,7 +294,7 @@ void QtPrinter::draw(const PaperRow& row, QPointF origin)
 
 void QtPrinter::nextSheet()
 {
-    document_->newPage();
+    document_->endPage();
     ++page_;
 }
 
