@@ -166,17 +166,17 @@ void QtPrinter::printLine(std::u16string_view text)
     const double width = paper_.width() - margins_.left() - margins_.right();
     // Where a row goes on, past the paper's width: the end of the lines' own margin.
     const double indent = std::min(marginColumns_ * f.advance, width / 2);
-    QList<quint32> glyphs;
+    QList<quint32> glyphs(cells.size());
     if (printsInColumns(f, cells, glyphs))
         addRowsInColumns(f, cells, glyphs, width, indent);
     else
         addLaidOutRows(f, cells, width, indent);
 }
 
-// Whether the face prints every cell one to a column from a glyph of its own, and those glyphs.
+// Whether the face prints every cell one to a column from a glyph of its own; the glyphs, one a
+// cell, go in their list.
 bool QtPrinter::printsInColumns(const Face& f, const QString& cells, QList<quint32>& glyphs)
 {
-    glyphs.resize(cells.size());
     int count = int(cells.size());
     const bool known = f.raw.glyphIndexesForChars(cells.constData(), count, glyphs.data(), &count);
     return known && f.fixedPitch && f.advance > 0 && count == cells.size()
