@@ -46,7 +46,7 @@ public:
         return RuntimeError(toStdText(QStringLiteral("%1 (%2).").arg(problem,
                                                            QString::fromUtf8(cups().lastErrorString()))));
     }
-    // Throws where the print system did not answer the last request.
+    // Throws where the print system has fallen silent on this connection.
     void checkAnswered() const
     {
         if (silent_)
