@@ -221,6 +221,45 @@ TEST_F(QtPrinterPdf, EachDocumentFillsThePrintableAreaOfThePaperItsDestinationOf
     }
 }
 
+// Stops every eight columns from the end of the lines' own margin; a tab at a stop goes on to
+// the next one.
+TEST_F(QtPrinterPdf, TabsAdvanceToStopsOfEightColumnsFromTheMargin)
+{
+    const struct {
+        const char* line;
+        const char* word;
+        int column; // where the word begins, the margin's five columns included
+    } rows[] = {
+        {"     abc\tone", "one", 13},
+        {"     \ttwo", "two", 13},
+        {"     abcdefgh\tthree", "three", 21},
+        {"     a\tb\tfour", "four", 21},
+        {"     abcdefghijk\tfive", "five", 21},
+    };
+    {
+        QtPrinter printer(file);
+        printer.setFontName(u"Courier New");
+        printer.setFontSize(10);
+        printer.setMarginColumns(5);
+        for (const auto& row : rows)
+            printer.printLine(platform::qt::stdView(QString::fromLatin1(row.line)));
+        printer.endDoc();
+    }
+    const QString boxes = popplerTool("pdftotext", {"-bbox", pdf(), "-"});
+    const auto leftOf = [&](const char* word) {
+        const QRegularExpression box(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>%1<").arg(word));
+        const QRegularExpressionMatch match = box.match(boxes);
+        EXPECT_TRUE(match.hasMatch()) << word << " not in " << boxes.toStdString();
+        return match.captured(1).toDouble();
+    };
+    const double column = 6; // of 10-point Courier, in points
+    const double margin = leftOf("abc") - 5 * column;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        EXPECT_NEAR((leftOf(row.word) - margin) / column, row.column, 0.05);
+    }
+}
+
 TEST_F(QtPrinterPdf, NothingIsLostOffThePaper)
 {
     const QString longLine = QString("0123456789").repeated(40);
