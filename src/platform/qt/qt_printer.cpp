@@ -184,6 +184,7 @@ bool QtPrinter::printsInColumns(const Face& f, const QString& cells, QList<quint
         && !glyphs.contains(0u);
 }
 
+// As many cells to a row as the width holds; the rows after the first begin at the indent.
 void QtPrinter::addRowsInColumns(const Face& f, const QString& cells, const QList<quint32>& glyphs, double width,
                                  double indent)
 {
