@@ -91,6 +91,21 @@ QStringList fontNames(const QString& pdf)
     return names;
 }
 
+// The document's word boxes, in points from the top left of the paper.
+QString wordBoxesText(const QString& pdf)
+{
+    return popplerTool("pdftotext", {"-bbox", pdf, "-"});
+}
+
+// One edge (xMin, yMin, xMax or yMax) of the first box of the word among the boxes.
+double wordEdge(const QString& boxes, const char* word, const char* edge)
+{
+    const QRegularExpression box(QStringLiteral("%1=\"([0-9.]+)\"[^>]*>%2<").arg(edge, word));
+    const QRegularExpressionMatch match = box.match(boxes);
+    EXPECT_TRUE(match.hasMatch()) << word << " not in " << boxes.toStdString();
+    return match.captured(1).toDouble();
+}
+
 // The boxes of the page's words, in points from the top left of the paper.
 std::vector<QRectF> wordBoxes(const QString& pdf, int page)
 {
@@ -245,13 +260,8 @@ TEST_F(QtPrinterPdf, TabsAdvanceToStopsOfEightColumnsFromTheMargin)
             printer.printLine(platform::qt::stdView(QString::fromLatin1(row.line)));
         printer.endDoc();
     }
-    const QString boxes = popplerTool("pdftotext", {"-bbox", pdf(), "-"});
-    const auto leftOf = [&](const char* word) {
-        const QRegularExpression box(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>%1<").arg(word));
-        const QRegularExpressionMatch match = box.match(boxes);
-        EXPECT_TRUE(match.hasMatch()) << word << " not in " << boxes.toStdString();
-        return match.captured(1).toDouble();
-    };
+    const QString boxes = wordBoxesText(pdf());
+    const auto leftOf = [&](const char* word) { return wordEdge(boxes, word, "xMin"); };
     const double column = 6; // of 10-point Courier, in points
     const double margin = leftOf("abc") - 5 * column;
     for (const auto& row : rows) {
@@ -305,14 +315,8 @@ TEST_F(QtPrinterPdf, EachLineMovesDownByTheLineSpacingOfItsFont)
     printer.printLine(u"big2");
     printer.endDoc();
 
-    // Word boxes in points from the top of the page.
-    const QString boxes = popplerTool("pdftotext", {"-bbox", pdf(), "-"});
-    const auto topOf = [&](const char* word) {
-        const QRegularExpression box(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>%1<").arg(word));
-        const QRegularExpressionMatch match = box.match(boxes);
-        EXPECT_TRUE(match.hasMatch()) << word << " not in " << boxes.toStdString();
-        return match.captured(1).toDouble();
-    };
+    const QString boxes = wordBoxesText(pdf());
+    const auto topOf = [&](const char* word) { return wordEdge(boxes, word, "yMin"); };
     const double ten = topOf("ten2") - topOf("ten1");
     const double big = topOf("big2") - topOf("big1");
     EXPECT_GT(ten, 10.0);
@@ -404,13 +408,9 @@ TEST_F(QtPrinterPdf, ARowTheFaceCannotPrintGoesInAFaceThatCan)
     popplerTool("pdftoppm", {"-gray", "-r", "72", "-singlefile", pdf(), picture});
     const QImage image(picture + ".pgm");
     ASSERT_FALSE(image.isNull());
-    const QString boxes = popplerTool("pdftotext", {"-bbox", pdf(), "-"});
-    const auto edge = [&](const char* word, const char* which) {
-        const QRegularExpression box(QStringLiteral("%1=\"([0-9.]+)\"[^>]*>%2<").arg(which, word));
-        return box.match(boxes).captured(1).toDouble();
-    };
+    const QString boxes = wordBoxesText(pdf());
     int ink = 0;
-    for (int y = int(edge("above", "yMax")) + 1; y < int(edge("below", "yMin")); ++y) {
+    for (int y = int(wordEdge(boxes, "above", "yMax")) + 1; y < int(wordEdge(boxes, "below", "yMin")); ++y) {
         for (int x = 0; x < image.width(); ++x)
             ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
     }
