@@ -5,6 +5,7 @@
 //   usage: print_bench WORK_FOLDER
 
 #include "bench_text.h"
+#include "platform/qt/cups_print_system.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/std_text.h"
 #include "shell/form1.h"
@@ -32,7 +33,8 @@ double median(std::vector<double> values)
 double printJobMilliseconds(const QString& notes)
 {
     fakes::Desktop desktop;
-    platform::qt::QtPrinter printer;
+    platform::qt::DefaultPrinterDestination defaultPrinter;
+    platform::qt::QtPrinter printer(defaultPrinter);
     Form1 form(desktop.runtimeWith(printer));
     desktop.writeNotes("notes\r\n");
     desktop.storeSetting(u"LinesPerPage", u"60");

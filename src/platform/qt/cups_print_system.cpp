@@ -4,6 +4,8 @@
 #include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 
+#include <QSizeF>
+#include <algorithm>
 #include <memory>
 
 namespace platform::qt {
@@ -44,7 +46,12 @@ public:
         return RuntimeError(toStdText(QStringLiteral("%1 (%2).").arg(problem,
                                                            QString::fromUtf8(cups().lastErrorString()))));
     }
-    bool silent() const { return silent_; }
+    // Throws where the print system has fallen silent on this connection.
+    void checkAnswered() const
+    {
+        if (silent_)
+            throw noAnswer();
+    }
 
 private:
     static int giveUp(http_t*, void* connection)
@@ -57,7 +64,25 @@ private:
     bool silent_ = false;
 };
 
-using Dest = std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)>;
+// What the library hands over, each freed by the library's own call.
+struct FreeDest {
+    void operator()(cups_dest_t* dest) const { cups().freeDests(1, dest); }
+};
+struct FreeDestInfo {
+    void operator()(cups_dinfo_t* info) const { cups().freeDestInfo(info); }
+};
+struct DeleteMessage {
+    void operator()(ipp_t* message) const { cups().deleteMessage(message); }
+};
+using Dest = std::unique_ptr<cups_dest_t, FreeDest>;
+using DestInfo = std::unique_ptr<cups_dinfo_t, FreeDestInfo>;
+using Message = std::unique_ptr<ipp_t, DeleteMessage>;
+
+// Whether the print system answered the request with success.
+bool succeeded(const Message& response)
+{
+    return response && cups().statusCode(response.get()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+}
 
 // What the print system says about a printer's state, such as the reason it was stopped with.
 QString stateMessage(const Connection& connection, const char* printerUri)
@@ -68,14 +93,10 @@ QString stateMessage(const Connection& connection, const char* printerUri)
     cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
     cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                      "printer-state-message");
-    ipp_t* response = cups().doRequest(connection.http(), request, "/");
-    if (connection.silent())
-        throw noAnswer();
-    ipp_attribute_t* message = cups().findAttribute(response, "printer-state-message", IPP_TAG_TEXT);
-    const QString text =
-        message ? QString::fromUtf8(cups().getString(message, 0, nullptr)).trimmed() : QString();
-    cups().deleteMessage(response);
-    return text;
+    const Message response(cups().doRequest(connection.http(), request, "/"));
+    connection.checkAnswered();
+    ipp_attribute_t* message = cups().findAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT);
+    return message ? QString::fromUtf8(cups().getString(message, 0, nullptr)).trimmed() : QString();
 }
 
 void checkReady(const Connection& connection, const cups_dest_t& dest, const QString& name)
@@ -104,51 +125,59 @@ int hundredths(ipp_t* collection, const char* name)
     return collection ? cups().getInteger(cups().findAttribute(collection, name, IPP_TAG_INTEGER), 0) : 0;
 }
 
-// The size and margins of the printer's default media, where the print system gives them: as
-// its default media's description (which a printer set up by its paper size has alone), else by
-// the default media's name.
-void readPaper(const Connection& connection, cups_dest_t* dest, DefaultPrinter& printer)
+// The size and margins of the default media as its description gives them (which a printer set
+// up by its paper size has alone); zero where it gives none.
+cups_size_t describedDefaultMedia(const Connection& connection, cups_dest_t* dest, cups_dinfo_t* info)
 {
-    cups_dinfo_t* info = cups().copyDestInfo(connection.http(), dest);
-    if (connection.silent())
-        throw noAnswer();
-    if (!info)
-        return;
-    cups_size_t size{};
     ipp_attribute_t* described = cups().findDestDefault(connection.http(), dest, info, "media-col");
     ipp_t* media = described ? cups().getCollection(described, 0) : nullptr;
     ipp_attribute_t* dimensions = media ? cups().findAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
     ipp_t* sizes = dimensions ? cups().getCollection(dimensions, 0) : nullptr;
+    cups_size_t size{};
     size.width = hundredths(sizes, "x-dimension");
     size.length = hundredths(sizes, "y-dimension");
     size.left = hundredths(media, "media-left-margin");
     size.top = hundredths(media, "media-top-margin");
     size.right = hundredths(media, "media-right-margin");
     size.bottom = hundredths(media, "media-bottom-margin");
-    if (size.width <= 0 || size.length <= 0) {
-        // The library's own default media call answers Letter whatever the printer's default.
-        const char* name = cups().getString(cups().findDestDefault(connection.http(), dest, info, "media"), 0, nullptr);
-        if (!name || !cups().getDestMediaByName(connection.http(), dest, info, name, 0, &size))
-            size = {};
-    }
-    cups().freeDestInfo(info);
-    if (connection.silent())
-        throw noAnswer();
-    if (size.width <= 0 || size.length <= 0)
-        return;
-    printer.paper = QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, {},
-                              QPageSize::FuzzyMatch);
-    printer.leastMargins =
-        QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
+    return size;
 }
 
-} // namespace
+// The size and margins of the default media by its name; zero where it has none. (The library's
+// own default media call answers Letter whatever the printer's default.)
+cups_size_t namedDefaultMedia(const Connection& connection, cups_dest_t* dest, cups_dinfo_t* info)
+{
+    cups_size_t size{};
+    const char* name = cups().getString(cups().findDestDefault(connection.http(), dest, info, "media"), 0, nullptr);
+    if (!name || !cups().getDestMediaByName(connection.http(), dest, info, name, 0, &size))
+        return {};
+    return size;
+}
 
+// The printer's default paper and its margins, where the print system gives them.
+Paper defaultPaper(const Connection& connection, cups_dest_t* dest)
+{
+    const DestInfo info(cups().copyDestInfo(connection.http(), dest));
+    connection.checkAnswered();
+    if (!info)
+        return {};
+    cups_size_t size = describedDefaultMedia(connection, dest, info.get());
+    if (size.width <= 0 || size.length <= 0)
+        size = namedDefaultMedia(connection, dest, info.get());
+    connection.checkAnswered();
+    if (size.width <= 0 || size.length <= 0)
+        return {};
+    return {QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, {},
+                      QPageSize::FuzzyMatch),
+            QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0)};
+}
+
+// The default printer, once the print system has said that it is there, running and accepting
+// jobs.
 DefaultPrinter readyDefaultPrinter()
 {
     const Connection connection;
-    const Dest dest(cups().getNamedDest(connection.http(), nullptr, nullptr),
-                    [](cups_dest_t* d) { cups().freeDests(1, d); });
+    const Dest dest(cups().getNamedDest(connection.http(), nullptr, nullptr));
     if (!dest) {
         throw connection.failure(
             QStringLiteral("Cannot print: the print system has no default printer"));
@@ -157,7 +186,7 @@ DefaultPrinter readyDefaultPrinter()
     printer.name = QString::fromUtf8(dest->name);
     printer.uri = cups().getOption("printer-uri-supported", dest->num_options, dest->options);
     checkReady(connection, *dest, printer.name);
-    readPaper(connection, dest.get(), printer);
+    printer.paper = defaultPaper(connection, dest.get());
     return printer;
 }
 
@@ -169,20 +198,34 @@ ipp_t* jobRequest(ipp_op_t operation, const DefaultPrinter& printer)
     return request;
 }
 
-// The job's number from the print system's answer, or 0 where it did not succeed.
-int jobOf(ipp_t* response)
+// A new job's number, or 0 where the print system made none.
+int createJob(const Connection& connection, const DefaultPrinter& printer, const QByteArray& resource)
 {
-    const bool succeeded = response && cups().statusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE;
-    const int job = succeeded ? cups().getInteger(cups().findAttribute(response, "job-id", IPP_TAG_INTEGER), 0) : 0;
-    cups().deleteMessage(response);
-    return job;
+    ipp_t* create = jobRequest(IPP_OP_CREATE_JOB, printer);
+    cups().addString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "quillet.txt");
+    const Message response(cups().doRequest(connection.http(), create, resource.constData()));
+    return succeeded(response)
+        ? cups().getInteger(cups().findAttribute(response.get(), "job-id", IPP_TAG_INTEGER), 0)
+        : 0;
 }
 
-bool succeeded(ipp_t* response)
+// Whether the print system took the job's one document whole: it answered it with success.
+bool sendDocument(const Connection& connection, const DefaultPrinter& printer, const QByteArray& resource, int job,
+                  const QByteArray& pdf)
 {
-    const bool ok = response && cups().statusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE;
-    cups().deleteMessage(response);
-    return ok;
+    const Message send(jobRequest(IPP_OP_SEND_DOCUMENT, printer));
+    cups().addInteger(send.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    cups().addString(send.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    cups().addBoolean(send.get(), IPP_TAG_OPERATION, "last-document", 1);
+    http_status_t status =
+        cups().sendRequest(connection.http(), send.get(), resource.constData(), CUPS_LENGTH_VARIABLE);
+    constexpr qsizetype chunk = 1 << 16;
+    for (qsizetype at = 0; status == HTTP_STATUS_CONTINUE && at < pdf.size(); at += chunk) {
+        status = cups().writeRequestData(connection.http(), pdf.constData() + at,
+                                         size_t(std::min(chunk, pdf.size() - at)));
+    }
+    return status == HTTP_STATUS_CONTINUE
+        && succeeded(Message(cups().getResponse(connection.http(), resource.constData())));
 }
 
 // The job is made first and its document sent once the print system has answered, both on the
@@ -195,26 +238,24 @@ void handOver(const DefaultPrinter& printer, const QByteArray& pdf)
     const QString notTaken =
         QStringLiteral("Cannot print on %1: the print system did not take the document").arg(printer.name);
     const QByteArray resource = "/printers/" + printer.name.toUtf8();
-    ipp_t* create = jobRequest(IPP_OP_CREATE_JOB, printer);
-    cups().addString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "quillet.txt");
-    const int job = jobOf(cups().doRequest(connection.http(), create, resource.constData()));
-    if (job == 0)
+    const int job = createJob(connection, printer, resource);
+    if (job == 0 || !sendDocument(connection, printer, resource, job, pdf))
         throw connection.failure(notTaken);
+}
 
-    ipp_t* send = jobRequest(IPP_OP_SEND_DOCUMENT, printer);
-    cups().addInteger(send, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-    cups().addString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
-    cups().addBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
-    http_status_t status = cups().sendRequest(connection.http(), send, resource.constData(), CUPS_LENGTH_VARIABLE);
-    constexpr qsizetype chunk = 1 << 16;
-    for (qsizetype at = 0; status == HTTP_STATUS_CONTINUE && at < pdf.size(); at += chunk) {
-        status = cups().writeRequestData(connection.http(), pdf.constData() + at,
-                                         size_t(std::min(chunk, pdf.size() - at)));
-    }
-    cups().deleteMessage(send);
-    // Taken: the print system answered the document with success.
-    if (status != HTTP_STATUS_CONTINUE || !succeeded(cups().getResponse(connection.http(), resource.constData())))
-        throw connection.failure(notTaken);
+} // namespace
+
+Paper DefaultPrinterDestination::paperForDocument()
+{
+    printer_ = readyDefaultPrinter();
+    return printer_->paper;
+}
+
+void DefaultPrinterDestination::take(const QByteArray& pdf)
+{
+    const DefaultPrinter printer = printer_.value();
+    printer_.reset();
+    handOver(printer, pdf);
 }
 
 } // namespace platform::qt

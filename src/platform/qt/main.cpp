@@ -2,6 +2,7 @@
 
 #include "platform/event_delivery.h"
 #include "platform/menus.h"
+#include "platform/qt/cups_print_system.h"
 #include "platform/qt/ini_file_settings_store.h"
 #include "platform/qt/platform_choice.h"
 #include "platform/qt/qt_application.h"
@@ -44,7 +45,8 @@ int main(int /*argc*/, char* argv[])
     messageBox.setParent(&window);
     platform::qt::IniFileSettingsStore settings;
     platform::qt::QtUser32 user32(window);
-    platform::qt::QtPrinter printer;
+    platform::qt::DefaultPrinterDestination defaultPrinter;
+    platform::qt::QtPrinter printer(defaultPrinter);
     platform::qt::QtClock clock;
     platform::qt::QtClipboard clipboard;
     platform::qt::QtScreen screen;

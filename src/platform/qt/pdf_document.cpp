@@ -8,6 +8,7 @@
 namespace platform::qt {
 namespace {
 
+// The character of a glyph used where the text gave none for it.
 constexpr char16_t unknown = 0xffff;
 
 // Fast enough for pages of text, and a tenth of their size.
@@ -42,6 +43,7 @@ void appendHex4(QByteArray& out, quint32 value)
     out.append(hex, 4);
 }
 
+// A length or a place in points, as the document writes it.
 QByteArray number(double value)
 {
     return QByteArray::number(value, 'f', 2);
@@ -50,6 +52,218 @@ QByteArray number(double value)
 QByteArray deflated(const QByteArray& data)
 {
     return qCompress(data, compression).mid(4); // qCompress puts the length before the stream
+}
+
+// A reference to the object of that number.
+QByteArray reference(int object)
+{
+    return QByteArray::number(object) + " 0 R";
+}
+
+quint32 glyphCount(const QRawFont& font)
+{
+    return readU16(font.fontTable("maxp"), 4);
+}
+
+// A face's glyph outlines, and where each glyph's lies among them.
+struct GlyphOutlines {
+    explicit GlyphOutlines(const QRawFont& font)
+        : glyf(font.fontTable("glyf")), loca(font.fontTable("loca")),
+          longOffsets(readU16(font.fontTable("head"), 50) == 1), count(glyphCount(font))
+    {
+    }
+
+    // The glyph's outline, from begin to end in glyf.
+    std::pair<quint32, quint32> range(quint32 glyph) const
+    {
+        const quint32 begin = longOffsets ? readU32(loca, glyph * 4) : readU16(loca, glyph * 2) * 2u;
+        const quint32 end = longOffsets ? readU32(loca, glyph * 4 + 4) : readU16(loca, glyph * 2 + 2) * 2u;
+        return {begin, std::min<quint32>(std::max(begin, end), quint32(glyf.size()))};
+    }
+
+    QByteArray glyf;
+    QByteArray loca;
+    bool longOffsets;
+    quint32 count;
+};
+
+// The glyphs that the used composite glyphs are made of, and theirs in turn, join the used ones.
+void addComponents(const GlyphOutlines& outlines, QSet<quint32>& used)
+{
+    QList<quint32> pending(used.begin(), used.end());
+    while (!pending.isEmpty()) {
+        const auto [begin, end] = outlines.range(pending.takeLast());
+        // A composite glyph has a negative count of contours; its components follow the header.
+        if (end - begin < 10 || qint16(readU16(outlines.glyf, begin)) >= 0)
+            continue;
+        qsizetype at = begin + 10;
+        for (quint16 flags = 0x20; flags & 0x20;) { // while more components follow
+            flags = readU16(outlines.glyf, at);
+            const quint32 part = readU16(outlines.glyf, at + 2);
+            if (part < outlines.count && !used.contains(part)) {
+                used.insert(part);
+                pending.append(part);
+            }
+            at += 4 + ((flags & 0x1) ? 4 : 2) + ((flags & 0x8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0);
+            if (at >= end)
+                break;
+        }
+    }
+}
+
+// A face's metrics in thousandths of its size, as a PDF font gives them.
+class PdfMetrics {
+public:
+    explicit PdfMetrics(const QRawFont& font)
+        : head_(font.fontTable("head")), hhea_(font.fontTable("hhea")), hmtx_(font.fontTable("hmtx")),
+          unitsPerEm_(std::max<quint16>(1, readU16(head_, 18))),
+          metricsCount_(std::max<quint16>(1, readU16(hhea_, 34)))
+    {
+    }
+
+    // The value at that place in the head or the hhea table.
+    QByteArray head(qsizetype at) const { return thousandths(qint16(readU16(head_, at))); }
+    QByteArray hhea(qsizetype at) const { return thousandths(qint16(readU16(hhea_, at))); }
+    QByteArray advance(quint32 glyph) const
+    {
+        return thousandths(qint16(readU16(hmtx_, std::min(glyph, metricsCount_ - 1) * 4)));
+    }
+
+private:
+    QByteArray thousandths(qint16 fontUnits) const
+    {
+        return QByteArray::number(qRound(fontUnits * 1000.0 / unitsPerEm_));
+    }
+
+    QByteArray head_;
+    QByteArray hhea_;
+    QByteArray hmtx_;
+    double unitsPerEm_;
+    quint32 metricsCount_; // glyphs with an advance of their own; the last one's goes for the rest
+};
+
+// The glyphs used, in order, from each glyph's character (0 for a glyph not used).
+QList<quint32> usedGlyphs(const std::vector<char16_t>& characters)
+{
+    QList<quint32> glyphs;
+    for (std::size_t glyph = 0; glyph < characters.size(); ++glyph) {
+        if (characters[glyph])
+            glyphs.append(quint32(glyph));
+    }
+    return glyphs;
+}
+
+// The widths of a descendant font: each glyph's advance.
+QByteArray widthsOf(const QList<quint32>& glyphs, const PdfMetrics& metrics)
+{
+    QByteArray widths;
+    for (const quint32 glyph : glyphs)
+        widths += QByteArray::number(glyph) + " [" + metrics.advance(glyph) + "] ";
+    return widths;
+}
+
+// The map back from the glyphs to the characters they print, by which the text reads back;
+// glyphs of no known character are left out of it.
+QByteArray toUnicodeMap(const QList<quint32>& glyphs, const std::vector<char16_t>& characters)
+{
+    QList<quint32> readable;
+    for (const quint32 glyph : glyphs) {
+        if (characters[glyph] != unknown)
+            readable.append(glyph);
+    }
+    QByteArray pairs;
+    for (qsizetype i = 0; i < readable.size(); ++i) {
+        if (i % 100 == 0) // a list holds a hundred pairs at the most
+            pairs += QByteArray::number(std::min<qsizetype>(100, readable.size() - i)) + " beginbfchar\n";
+        pairs += '<';
+        appendHex4(pairs, readable[i]);
+        pairs += "> <";
+        appendHex4(pairs, characters[readable[i]]);
+        pairs += ">\n";
+        if (i % 100 == 99 || i + 1 == readable.size())
+            pairs += "endbfchar\n";
+    }
+    return "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+           "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+           "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n1 begincodespacerange\n<0000> <FFFF>\n"
+           "endcodespacerange\n"
+        + pairs + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+struct FontTable {
+    const char* tag;
+    QByteArray data;
+};
+
+// A TrueType font program of the tables.
+QByteArray fontProgram(const std::vector<FontTable>& tables)
+{
+    QByteArray program;
+    const quint32 count = quint32(tables.size());
+    quint32 power = 1, log = 0;
+    while (power * 2 <= count)
+        power *= 2, ++log;
+    appendU32(program, 0x00010000);
+    appendU16(program, count);
+    appendU16(program, power * 16);
+    appendU16(program, log);
+    appendU16(program, count * 16 - power * 16);
+    quint32 offset = 12 + 16 * count;
+    for (const FontTable& table : tables) {
+        quint32 sum = 0;
+        for (qsizetype i = 0; i < table.data.size(); i += 4) {
+            QByteArray word = table.data.mid(i, 4);
+            word.resize(4, '\0');
+            sum += readU32(word, 0);
+        }
+        program.append(table.tag, 4);
+        appendU32(program, sum);
+        appendU32(program, offset);
+        appendU32(program, quint32(table.data.size()));
+        offset += quint32((table.data.size() + 3) / 4 * 4);
+    }
+    for (const FontTable& table : tables) {
+        program += table.data;
+        while (program.size() % 4)
+            program += '\0';
+    }
+    return program;
+}
+
+// The face's program with only the glyphs used (and the parts of composite ones), each at its
+// own number, so that glyph numbers need no mapping.
+QByteArray subsetProgram(const QRawFont& font, QSet<quint32> used)
+{
+    const GlyphOutlines outlines(font);
+    used.insert(0);
+    addComponents(outlines, used);
+    QByteArray glyf;
+    QByteArray loca; // in long offsets
+    for (quint32 glyph = 0; glyph < outlines.count; ++glyph) {
+        appendU32(loca, quint32(glyf.size()));
+        if (used.contains(glyph)) {
+            const auto [begin, end] = outlines.range(glyph);
+            glyf += outlines.glyf.mid(begin, end - begin);
+            while (glyf.size() % 4)
+                glyf += '\0';
+        }
+    }
+    appendU32(loca, quint32(glyf.size()));
+    QByteArray head = font.fontTable("head");
+    if (head.size() >= 52) { // the offsets' format: long
+        head[50] = 0;
+        head[51] = 1;
+    }
+    std::vector<FontTable> tables;
+    for (const char* tag : {"cvt ", "fpgm", "glyf", "head", "hhea", "hmtx", "loca", "maxp", "prep"}) {
+        const QByteArray data = tag == QByteArrayView("glyf") ? glyf
+            : tag == QByteArrayView("loca")                   ? loca
+            : tag == QByteArrayView("head")                   ? head
+                                                              : font.fontTable(tag);
+        if (!data.isEmpty())
+            tables.push_back({tag, data});
+    }
+    return fontProgram(tables);
 }
 
 } // namespace
@@ -109,9 +323,8 @@ int PdfDocument::embeddedFace(const QRawFont& font)
     name.replace(' ', "");
     if (font.weight() >= QFont::Bold)
         name += "-Bold";
-    const std::size_t glyphCount = readU16(font.fontTable("maxp"), 4);
     faces_.push_back(std::make_unique<Face>(
-        Face{font, reserveObject(), "QUILLT+" + name, std::vector<char16_t>(glyphCount, 0)}));
+        Face{font, reserveObject(), "QUILLT+" + name, std::vector<char16_t>(glyphCount(font), 0)}));
     return int(faces_.size() - 1);
 }
 
@@ -162,150 +375,19 @@ void PdfDocument::endPage()
     content_.clear();
     const int pageObject = reserveObject();
     startObject(pageObject);
-    out_ += "<< /Type /Page /Parent " + QByteArray::number(pagesObject_) + " 0 R /MediaBox [0 0 "
-        + number(page_.width()) + ' ' + number(page_.height()) + "] /Contents " + QByteArray::number(contents)
-        + " 0 R >>\nendobj\n";
+    out_ += "<< /Type /Page /Parent " + reference(pagesObject_) + " /MediaBox [0 0 " + number(page_.width()) + ' '
+        + number(page_.height()) + "] /Contents " + reference(contents) + " >>\nendobj\n";
     pages_.push_back(pageObject);
-}
-
-void PdfDocument::newPage()
-{
-    endPage();
-}
-
-// The face's program keeps only the glyphs used (and the parts of composite ones), each at its
-// own number, so that glyph numbers need no mapping.
-static QByteArray subsetProgram(const QRawFont& font, QSet<quint32> used)
-{
-    const QByteArray head = font.fontTable("head");
-    const QByteArray loca = font.fontTable("loca");
-    const QByteArray glyf = font.fontTable("glyf");
-    const bool longOffsets = readU16(head, 50) == 1;
-    const quint32 glyphCount = readU16(font.fontTable("maxp"), 4);
-    const auto glyphRange = [&](quint32 glyph) {
-        const quint32 begin = longOffsets ? readU32(loca, glyph * 4) : readU16(loca, glyph * 2) * 2u;
-        const quint32 end = longOffsets ? readU32(loca, glyph * 4 + 4) : readU16(loca, glyph * 2 + 2) * 2u;
-        return std::pair<quint32, quint32>(begin, std::min<quint32>(std::max(begin, end), quint32(glyf.size())));
-    };
-    used.insert(0);
-    QList<quint32> pending(used.begin(), used.end());
-    while (!pending.isEmpty()) {
-        const quint32 glyph = pending.takeLast();
-        const auto [begin, end] = glyphRange(glyph);
-        if (end - begin < 10 || qint16(readU16(glyf, begin)) >= 0)
-            continue;
-        qsizetype at = begin + 10;
-        for (quint16 flags = 0x20; flags & 0x20;) {
-            flags = readU16(glyf, at);
-            const quint32 part = readU16(glyf, at + 2);
-            if (part < glyphCount && !used.contains(part)) {
-                used.insert(part);
-                pending.append(part);
-            }
-            at += 4 + ((flags & 0x1) ? 4 : 2) + ((flags & 0x8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0);
-            if (at >= end)
-                break;
-        }
-    }
-    QByteArray newGlyf;
-    QByteArray newLoca;
-    for (quint32 glyph = 0; glyph < glyphCount; ++glyph) {
-        appendU32(newLoca, quint32(newGlyf.size()));
-        if (used.contains(glyph)) {
-            const auto [begin, end] = glyphRange(glyph);
-            newGlyf += glyf.mid(begin, end - begin);
-            while (newGlyf.size() % 4)
-                newGlyf += '\0';
-        }
-    }
-    appendU32(newLoca, quint32(newGlyf.size()));
-    QByteArray newHead = head;
-    if (newHead.size() >= 52) {
-        newHead[50] = 0;
-        newHead[51] = 1;
-    }
-
-    struct Table {
-        const char* tag;
-        QByteArray data;
-    };
-    std::vector<Table> tables;
-    for (const char* tag : {"cvt ", "fpgm", "glyf", "head", "hhea", "hmtx", "loca", "maxp", "prep"}) {
-        const QByteArray data = tag == QByteArrayView("glyf") ? newGlyf
-            : tag == QByteArrayView("loca")                   ? newLoca
-            : tag == QByteArrayView("head")                   ? newHead
-                                                              : font.fontTable(tag);
-        if (!data.isEmpty())
-            tables.push_back({tag, data});
-    }
-    QByteArray program;
-    const quint32 count = quint32(tables.size());
-    quint32 power = 1, log = 0;
-    while (power * 2 <= count)
-        power *= 2, ++log;
-    appendU32(program, 0x00010000);
-    appendU16(program, count);
-    appendU16(program, power * 16);
-    appendU16(program, log);
-    appendU16(program, count * 16 - power * 16);
-    quint32 offset = 12 + 16 * count;
-    for (const Table& table : tables) {
-        quint32 sum = 0;
-        for (qsizetype i = 0; i < table.data.size(); i += 4) {
-            QByteArray word = table.data.mid(i, 4);
-            word.resize(4, '\0');
-            sum += readU32(word, 0);
-        }
-        program.append(table.tag, 4);
-        appendU32(program, sum);
-        appendU32(program, offset);
-        appendU32(program, quint32(table.data.size()));
-        offset += quint32((table.data.size() + 3) / 4 * 4);
-    }
-    for (const Table& table : tables) {
-        program += table.data;
-        while (program.size() % 4)
-            program += '\0';
-    }
-    return program;
 }
 
 void PdfDocument::writeFace(const Face& face)
 {
     const QRawFont& font = face.font;
-    const QByteArray head = font.fontTable("head");
-    const QByteArray hhea = font.fontTable("hhea");
-    const QByteArray hmtx = font.fontTable("hmtx");
-    const double unitsPerEm = std::max<quint16>(1, readU16(head, 18));
-    const auto thousandths = [&](qint16 value) { return QByteArray::number(qRound(value * 1000.0 / unitsPerEm)); };
-    const quint32 metricsCount = std::max<quint16>(1, readU16(hhea, 34));
-    const auto advance = [&](quint32 glyph) { return qint16(readU16(hmtx, std::min(glyph, metricsCount - 1) * 4)); };
-
-    QList<quint32> glyphs;
-    for (std::size_t glyph = 0; glyph < face.characters.size(); ++glyph) {
-        if (face.characters[glyph])
-            glyphs.append(quint32(glyph));
-    }
-    QByteArray widths;
-    QByteArray toUnicode;
-    QList<quint32> readable;
-    for (const quint32 glyph : glyphs) {
-        widths += QByteArray::number(glyph) + " [" + thousandths(advance(glyph)) + "] ";
-        if (face.characters[glyph] != unknown)
-            readable.append(glyph);
-    }
-    for (qsizetype i = 0; i < readable.size(); ++i) {
-        if (i % 100 == 0)
-            toUnicode += QByteArray::number(std::min<qsizetype>(100, readable.size() - i)) + " beginbfchar\n";
-        toUnicode += '<';
-        appendHex4(toUnicode, readable[i]);
-        toUnicode += "> <";
-        appendHex4(toUnicode, face.characters[readable[i]]);
-        toUnicode += ">\n";
-        if (i % 100 == 99 || i + 1 == readable.size())
-            toUnicode += "endbfchar\n";
-    }
+    const PdfMetrics metrics(font);
+    const QList<quint32> glyphs = usedGlyphs(face.characters);
     const QByteArray program = subsetProgram(font, QSet<quint32>(glyphs.begin(), glyphs.end()));
+    const QByteArray post = font.fontTable("post");
+    const bool fixedPitch = !post.isEmpty() && readU32(post, 12) != 0;
 
     const int descendant = reserveObject();
     const int descriptor = reserveObject();
@@ -313,26 +395,19 @@ void PdfDocument::writeFace(const Face& face)
     const int cmap = reserveObject();
     startObject(face.object);
     out_ += "<< /Type /Font /Subtype /Type0 /BaseFont /" + face.name + " /Encoding /Identity-H /DescendantFonts ["
-        + QByteArray::number(descendant) + " 0 R] /ToUnicode " + QByteArray::number(cmap) + " 0 R >>\nendobj\n";
+        + reference(descendant) + "] /ToUnicode " + reference(cmap) + " >>\nendobj\n";
     startObject(descendant);
     out_ += "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + face.name
         + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor "
-        + QByteArray::number(descriptor) + " 0 R /CIDToGIDMap /Identity /W [" + widths + "] >>\nendobj\n";
+        + reference(descriptor) + " /CIDToGIDMap /Identity /W [" + widthsOf(glyphs, metrics) + "] >>\nendobj\n";
     startObject(descriptor);
-    out_ += "<< /Type /FontDescriptor /FontName /" + face.name + " /Flags "
-        + QByteArray(font.fontTable("post").isEmpty() || readU32(font.fontTable("post"), 12) == 0 ? "32" : "33")
-        + " /FontBBox [" + thousandths(qint16(readU16(head, 36))) + ' ' + thousandths(qint16(readU16(head, 38))) + ' '
-        + thousandths(qint16(readU16(head, 40))) + ' ' + thousandths(qint16(readU16(head, 42)))
-        + "] /ItalicAngle 0 /Ascent " + thousandths(qint16(readU16(hhea, 4))) + " /Descent "
-        + thousandths(qint16(readU16(hhea, 6))) + " /CapHeight " + thousandths(qint16(readU16(hhea, 4)))
-        + " /StemV 80 /FontFile2 " + QByteArray::number(file) + " 0 R >>\nendobj\n";
+    // Flags: not symbolic (32), and fixed-pitch (1) where the face says it is.
+    out_ += "<< /Type /FontDescriptor /FontName /" + face.name + " /Flags " + QByteArray(fixedPitch ? "33" : "32")
+        + " /FontBBox [" + metrics.head(36) + ' ' + metrics.head(38) + ' ' + metrics.head(40) + ' '
+        + metrics.head(42) + "] /ItalicAngle 0 /Ascent " + metrics.hhea(4) + " /Descent " + metrics.hhea(6)
+        + " /CapHeight " + metrics.hhea(4) + " /StemV 80 /FontFile2 " + reference(file) + " >>\nendobj\n";
     writeStream(file, "/Length1 " + QByteArray::number(program.size()), program);
-    writeStream(cmap, {},
-                "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-                "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-                "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n1 begincodespacerange\n<0000> <FFFF>\n"
-                "endcodespacerange\n"
-                    + toUnicode + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
+    writeStream(cmap, {}, toUnicodeMap(glyphs, face.characters));
 }
 
 QByteArray PdfDocument::finish()
@@ -342,15 +417,15 @@ QByteArray PdfDocument::finish()
         writeFace(*face);
     QByteArray fonts;
     for (std::size_t i = 0; i < faces_.size(); ++i)
-        fonts += "/F" + QByteArray::number(qulonglong(i)) + ' ' + QByteArray::number(faces_[i]->object) + " 0 R ";
+        fonts += "/F" + QByteArray::number(qulonglong(i)) + ' ' + reference(faces_[i]->object) + ' ';
     startObject(pagesObject_);
     out_ += "<< /Type /Pages /Count " + QByteArray::number(qulonglong(pages_.size())) + " /Kids [";
     for (const int page : pages_)
-        out_ += QByteArray::number(page) + " 0 R ";
+        out_ += reference(page) + ' ';
     out_ += "] /Resources << /Font << " + fonts + ">> >> >>\nendobj\n";
     const int catalog = reserveObject();
     startObject(catalog);
-    out_ += "<< /Type /Catalog /Pages " + QByteArray::number(pagesObject_) + " 0 R >>\nendobj\n";
+    out_ += "<< /Type /Catalog /Pages " + reference(pagesObject_) + " >>\nendobj\n";
     const int info = reserveObject();
     startObject(info);
     out_ += "<< /Title (quillet.txt) /Creator (Quillet) >>\nendobj\n";
@@ -358,9 +433,8 @@ QByteArray PdfDocument::finish()
     out_ += "xref\n0 " + QByteArray::number(qulonglong(offsets_.size() + 1)) + "\n0000000000 65535 f \n";
     for (const qint64 offset : offsets_)
         out_ += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    out_ += "trailer\n<< /Size " + QByteArray::number(qulonglong(offsets_.size() + 1)) + " /Root "
-        + QByteArray::number(catalog) + " 0 R /Info " + QByteArray::number(info) + " 0 R >>\nstartxref\n"
-        + QByteArray::number(xref) + "\n%%EOF\n";
+    out_ += "trailer\n<< /Size " + QByteArray::number(qulonglong(offsets_.size() + 1)) + " /Root " + reference(catalog)
+        + " /Info " + reference(info) + " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return std::move(out_);
 }
 

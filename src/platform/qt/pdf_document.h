@@ -29,13 +29,13 @@ public:
     // Glyphs of any face, at their own positions, as filled outlines.
     void fillGlyphs(const QRawFont& font, QPointF origin, const QList<quint32>& glyphs,
                     const QList<QPointF>& positions);
-    void newPage();
+    // Ends the page being written: what follows goes on a new one.
+    void endPage();
     // The whole document; the object cannot be used afterwards.
     QByteArray finish();
 
 private:
     struct Face;
-    void endPage();
     int reserveObject();
     void startObject(int number);
     void writeStream(int number, const QByteArray& dictionary, const QByteArray& data);

@@ -1,11 +1,9 @@
 #include "platform/qt/qt_printer.h"
 
-#include "platform/qt/cups_print_system.h"
+#include "platform/qt/pdf_destination.h"
 #include "platform/qt/pdf_document.h"
 #include "platform/qt/std_text.h"
-#include "platform/runtime_error.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -18,7 +16,7 @@ namespace platform::qt {
 namespace {
 
 constexpr int tabColumns = 8;
-// Room kept on each side where the printer reports no margin of its own there.
+// Room kept on each side where the destination reports no margin of its own there.
 constexpr double fewMillimetres = 5;
 
 double fromMillimetres(double millimetres)
@@ -46,7 +44,7 @@ bool isUnprinted(char16_t c)
         || category == QChar::Separator_Paragraph || QChar::isNonCharacter(c);
 }
 
-// The visible symbol of an unprinted character, as the screen shows a kept CR, or 0.
+// The visible symbol of an unprinted character: a control character's picture, else 0.
 char16_t symbolFor(char16_t c)
 {
     if (c < 0x20)
@@ -113,43 +111,22 @@ QString cellsOf(std::u16string_view text, int marginColumns, const QRawFont& raw
 
 } // namespace
 
-QtPrinter::QtPrinter() = default;
-
-QtPrinter::QtPrinter(PdfFile file) : pdfFile_(std::move(file)) {}
+QtPrinter::QtPrinter(PdfDestination& destination) : destination_(destination) {}
 
 QtPrinter::~QtPrinter()
 {
     abandonDocument();
 }
 
-QString QtPrinter::deviceName() const
-{
-    return pdfFile_ ? pdfFile_->path : printer_ ? printer_->name : QString();
-}
-
 void QtPrinter::beginDocument()
 {
-    QPageSize paper;
-    QMarginsF least;
-    std::unique_ptr<QFile> file;
-    if (pdfFile_) {
-        paper = pdfFile_->pageSize;
-        least = pdfFile_->leastMargins;
-        file = std::make_unique<QFile>(pdfFile_->path);
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw RuntimeError(toStdText(QStringLiteral("Cannot write %1: %2").arg(pdfFile_->path, file->errorString())));
-    } else {
-        // Before anything else asks the print system, so that nothing waits on a silent one.
-        printer_ = std::make_unique<DefaultPrinter>(readyDefaultPrinter());
-        paper = printer_->paper;
-        least = printer_->leastMargins;
-    }
+    const Paper paper = destination_.paperForDocument();
+    const QMarginsF& least = paper.leastMargins;
     const auto side = [](double millimetres) {
         return fromMillimetres(millimetres > 0 ? millimetres : fewMillimetres);
     };
     margins_ = QMarginsF(side(least.left()), side(least.top()), side(least.right()), side(least.bottom()));
-    paper_ = paper.size(QPageSize::Point);
-    file_ = std::move(file);
+    paper_ = paper.size.size(QPageSize::Point);
     document_ = std::make_unique<PdfDocument>(paper_);
     page_ = 1;
 }
@@ -185,30 +162,45 @@ void QtPrinter::printLine(std::u16string_view text)
     if (!document_)
         beginDocument();
     const Face& f = face();
-    const double width = paper_.width() - margins_.left() - margins_.right();
     const QString cells = cellsOf(text, marginColumns_, f.raw);
-
+    const double width = paper_.width() - margins_.left() - margins_.right();
+    // Where a row goes on, past the paper's width: the end of the lines' own margin.
+    const double indent = std::min(marginColumns_ * f.advance, width / 2);
     QList<quint32> glyphs(cells.size());
+    if (printsInColumns(f, cells, glyphs))
+        addRowsInColumns(f, cells, glyphs, width, indent);
+    else
+        addLaidOutRows(f, cells, width, indent);
+}
+
+// Whether the face prints every cell one to a column from a glyph of its own; the glyphs, one a
+// cell, go in their list.
+bool QtPrinter::printsInColumns(const Face& f, const QString& cells, QList<quint32>& glyphs)
+{
     int count = int(cells.size());
     const bool known = f.raw.glyphIndexesForChars(cells.constData(), count, glyphs.data(), &count);
-    const bool inColumns = known && f.fixedPitch && f.advance > 0 && count == cells.size()
+    return known && f.fixedPitch && f.advance > 0 && count == cells.size()
         && std::all_of(cells.begin(), cells.end(), [](QChar c) { return takesOneColumn(c.unicode()); })
         && !glyphs.contains(0u);
-    const double indent = std::min(marginColumns_ * f.advance, width / 2);
+}
 
-    if (inColumns) {
-        const qsizetype columns = std::max<qsizetype>(1, qsizetype(width / f.advance + 1e-6));
-        const qsizetype rest = std::max<qsizetype>(1, qsizetype((width - indent) / f.advance + 1e-6));
-        qsizetype at = 0;
-        do {
-            const qsizetype take = std::min(cells.size() - at, at == 0 ? columns : rest);
-            rows_.push_back({&f, at == 0 ? 0 : indent, f.ascent, f.spacing, glyphs.mid(at, take),
-                             cells.mid(at, take), {}});
-            at += take;
-        } while (at < cells.size());
-        return;
-    }
+// As many cells to a row as the width holds; the rows after the first begin at the indent.
+void QtPrinter::addRowsInColumns(const Face& f, const QString& cells, const QList<quint32>& glyphs, double width,
+                                 double indent)
+{
+    const qsizetype columns = std::max<qsizetype>(1, qsizetype(width / f.advance + 1e-6));
+    const qsizetype rest = std::max<qsizetype>(1, qsizetype((width - indent) / f.advance + 1e-6));
+    qsizetype at = 0;
+    do {
+        const qsizetype take = std::min(cells.size() - at, at == 0 ? columns : rest);
+        rows_.push_back({&f, at == 0 ? 0 : indent, f.ascent, f.spacing, glyphs.mid(at, take), cells.mid(at, take), {}});
+        at += take;
+    } while (at < cells.size());
+}
 
+// The rows of a text layout, for cells in other faces or in scripts that need shaping.
+void QtPrinter::addLaidOutRows(const Face& f, const QString& cells, double width, double indent)
+{
     QTextLayout layout(cells, f.font, pointDevice());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAnywhere);
@@ -251,8 +243,10 @@ void QtPrinter::setPage()
     const double narrowing = natural > height && natural > last ? (height - last) / (natural - last) : 1;
     double y = 0;
     for (const PaperRow& row : rows_) {
-        if (y > 0 && y + row.spacing > height * (1 + 1e-9))
-            nextSheet(), y = 0;
+        if (y > 0 && y + row.spacing > height * (1 + 1e-9)) {
+            nextSheet();
+            y = 0;
+        }
         const QPointF origin(margins_.left() + row.x, margins_.top() + y + row.ascent);
         draw(row, origin);
         y += std::max(row.face->size, row.spacing * narrowing);
@@ -301,7 +295,7 @@ void QtPrinter::draw(const PaperRow& row, QPointF origin)
 
 void QtPrinter::nextSheet()
 {
-    document_->newPage();
+    document_->endPage();
     ++page_;
 }
 
@@ -319,21 +313,15 @@ void QtPrinter::endDoc()
         return;
     setPage();
     const QByteArray pdf = document_->finish();
-    const std::unique_ptr<QFile> file = std::move(file_);
-    const QString name = deviceName();
     abandonDocument();
-    if (!file)
-        handOver(*printer_, pdf);
-    else if (file->write(pdf) != pdf.size() || !file->flush())
-        throw RuntimeError(toStdText(QStringLiteral("Cannot write %1: %2").arg(name, file->errorString())));
+    destination_.take(pdf);
 }
 
-// A document cut short is not handed to the printer.
+// A document cut short never reaches the destination.
 void QtPrinter::abandonDocument() noexcept
 {
     rows_.clear();
     document_.reset();
-    file_.reset();
     page_ = 1;
 }
 

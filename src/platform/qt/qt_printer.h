@@ -1,54 +1,42 @@
 #pragma once
-// The printer surface: documents of lines on the system's default printer, or in a PDF file.
+// The printer surface: documents of lines drawn as PDF for a destination, which for the program
+// is the system's default printer (see PdfDestination).
 // Each line is one row on paper in a fixed-pitch face; a tab advances to the next stop of eight
 // columns counted from the margin (see platform::Printer), and characters that are not printed
 // text (control characters, a kept CR, line and paragraph separators) never start a row: they
 // print as their visible symbol where the face has one, or as nothing. A row wider than the
 // paper goes on in the next row at the margin.
 //
-// The rows of a page are kept until the page ends and then set on the printer's printable
+// The rows of a page are kept until the page ends and then set on the destination's printable
 // area: at the face's own line spacing where they fit, else at a spacing narrowed just enough,
 // never below the face's size. Rows that do not fit even so go on at the top of a further sheet,
 // which page() counts.
 //
-// The document is written as PDF and, for the printer, handed to the print system when it ends;
-// the print system is asked first whether the default printer will print, and for its paper
-// and margins.
+// The destination is asked for its paper and margins when a document begins, before anything
+// else is done for it, and takes the document when it ends; a document cut short never reaches
+// it.
 
 #include "platform/printer.h"
 
+#include <QList>
 #include <QMarginsF>
-#include <QPageSize>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
 #include <memory>
-#include <optional>
 #include <vector>
 
-class QFile;
 class QGlyphRun;
 
 namespace platform::qt {
 
-struct DefaultPrinter;
+class PdfDestination;
 class PdfDocument;
 
 class QtPrinter : public platform::Printer {
 public:
-    // Where the documents go instead of the default printer: each replaces the file's content.
-    struct PdfFile {
-        PdfFile(QString filePath, QPageSize paper = QPageSize(QPageSize::A4), QMarginsF least = {})
-            : path(std::move(filePath)), pageSize(std::move(paper)), leastMargins(least)
-        {
-        }
-        QString path;
-        QPageSize pageSize;
-        QMarginsF leastMargins; // millimetres, as a printer reports them; zero for none
-    };
-
-    QtPrinter();
-    explicit QtPrinter(PdfFile file);
+    // The destination outlives the printer.
+    explicit QtPrinter(PdfDestination& destination);
     ~QtPrinter() override;
     QtPrinter(const QtPrinter&) = delete;
     QtPrinter& operator=(const QtPrinter&) = delete;
@@ -73,17 +61,18 @@ private:
 
     void beginDocument();
     const Face& face();
+    static bool printsInColumns(const Face& face, const QString& cells, QList<quint32>& glyphs);
+    void addRowsInColumns(const Face& face, const QString& cells, const QList<quint32>& glyphs, double width,
+                          double indent);
+    void addLaidOutRows(const Face& face, const QString& cells, double width, double indent);
     void setPage();
     void draw(const PaperRow& row, QPointF origin);
     void drawRun(const QGlyphRun& run, const Face& face, const QString& characters, QPointF origin);
     void nextSheet();
     void abandonDocument() noexcept;
-    QString deviceName() const;
 
-    std::optional<PdfFile> pdfFile_;
-    std::unique_ptr<DefaultPrinter> printer_; // as the print system last described it
+    PdfDestination& destination_;
     std::unique_ptr<PdfDocument> document_;
-    std::unique_ptr<QFile> file_; // where a PDF file's document goes
     QSizeF paper_;      // points
     QMarginsF margins_; // points
     std::vector<std::unique_ptr<Face>> faces_;
