@@ -24,6 +24,7 @@ set(QUILLET_CORE_SOURCES
   platform/window.h
   notes/notes_text.cpp notes/notes_text.h
   print/page_layout.cpp print/page_layout.h
+  print/rows_on_sheets.cpp print/rows_on_sheets.h
 )
 # Form1 and its subsystems, standard C++ like the core, for both builds.
 set(QUILLET_LOGIC_SOURCES

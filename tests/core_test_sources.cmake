@@ -5,4 +5,5 @@ set(QUILLET_CORE_TEST_SOURCES
   platform/text_codec_test.cpp
   notes/notes_text_test.cpp
   print/page_layout_test.cpp
+  print/rows_on_sheets_test.cpp
 )

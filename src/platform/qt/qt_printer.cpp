@@ -3,6 +3,7 @@
 #include "platform/qt/pdf_destination.h"
 #include "platform/qt/pdf_document.h"
 #include "platform/qt/std_text.h"
+#include "print/rows_on_sheets.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -230,26 +231,20 @@ void QtPrinter::addLaidOutRows(const Face& f, const QString& cells, double width
     }
 }
 
-// Sets the page's rows on its sheets. Every row's ink stays within the printable area: where the
-// rows do not fit at their faces' own spacing, the space between them narrows, and the last row
-// keeps its full height.
+// Sets the page's rows on its sheets, every row's ink within the printable area.
 void QtPrinter::setPage()
 {
-    const double height = paper_.height() - margins_.top() - margins_.bottom();
-    double natural = 0;
+    std::vector<print::RowHeight> heights;
+    heights.reserve(rows_.size());
     for (const PaperRow& row : rows_)
-        natural += row.spacing;
-    const double last = rows_.empty() ? 0 : rows_.back().spacing;
-    const double narrowing = natural > height && natural > last ? (height - last) / (natural - last) : 1;
-    double y = 0;
-    for (const PaperRow& row : rows_) {
-        if (y > 0 && y + row.spacing > height * (1 + 1e-9)) {
+        heights.push_back({row.spacing, row.face->size});
+    const double height = paper_.height() - margins_.top() - margins_.bottom();
+    const std::vector<print::RowPlace> places = print::placeRowsOnSheets(heights, height);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (places[i].onNextSheet)
             nextSheet();
-            y = 0;
-        }
-        const QPointF origin(margins_.left() + row.x, margins_.top() + y + row.ascent);
-        draw(row, origin);
-        y += std::max(row.face->size, row.spacing * narrowing);
+        const PaperRow& row = rows_[i];
+        draw(row, QPointF(margins_.left() + row.x, margins_.top() + places[i].y + row.ascent));
     }
     rows_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/win32/system_error.h"
 #include "platform/win32/wide_text.h"
+#include "print/rows_on_sheets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,33 +191,30 @@ void Win32Printer::printLine(std::u16string_view text)
     }
 }
 
-// Sets the page's rows on its sheets. Every row stays within the area: where the rows do not fit
-// at their faces' own spacing, the space between them narrows, and the last row keeps its full
-// height.
+// Sets the page's rows on its sheets, every row within the printable area.
 void Win32Printer::setPage()
 {
-    const int height = area_.bottom - area_.top;
-    double natural = 0;
+    std::vector<print::RowHeight> heights;
+    heights.reserve(rows_.size());
     for (const PaperRow& row : rows_)
-        natural += row.spacing;
-    const double last = rows_.empty() ? 0 : rows_.back().spacing;
-    const double narrowing = natural > height && natural > last ? (height - last) / (natural - last) : 1;
+        heights.push_back({double(row.spacing), double(row.least)});
+    const std::vector<print::RowPlace> places = print::placeRowsOnSheets(heights, area_.bottom - area_.top);
     const Face* selected = nullptr;
-    double y = 0;
-    for (const PaperRow& row : rows_) {
-        if (y > 0 && y + row.spacing > height + 1e-6) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (places[i].onNextSheet) {
             nextSheet();
-            y = 0;
             selected = nullptr; // a driver may give a new page its own font
         }
-        if (!selected || *selected != row.face)
-            selectFont(row.face), selected = &row.face;
+        const PaperRow& row = rows_[i];
+        if (!selected || *selected != row.face) {
+            selectFont(row.face);
+            selected = &row.face;
+        }
         if (!row.text.empty()) {
             const int x = area_.left + row.x;
-            TabbedTextOutW(dc_, x, area_.top + int(std::lround(y)), row.text.data(), int(row.text.size()),
-                           int(row.tabStops.size()), row.tabStops.data(), x);
+            TabbedTextOutW(dc_, x, area_.top + int(std::lround(places[i].y)), row.text.data(),
+                           int(row.text.size()), int(row.tabStops.size()), row.tabStops.data(), x);
         }
-        y += std::max(double(row.least), row.spacing * narrowing);
     }
     rows_.clear();
 }
