@@ -313,15 +313,7 @@ bool fileExists(std::u16string_view path)
     return ::stat(nativeFileName(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::int64_t fileSize(std::u16string_view path)
-{
-    struct stat status {};
-    if (::stat(nativeFileName(path).c_str(), &status) != 0)
-        fail(u"Cannot open", path, reason(errno));
-    return status.st_size;
-}
-
-std::string readFileBytes(std::u16string_view path)
+std::string readFileBytes(std::u16string_view path, const SizeCheck& checkSize)
 {
     FileDescriptor file(::open(nativeFileName(path).c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.valid())
@@ -329,6 +321,8 @@ std::string readFileBytes(std::u16string_view path)
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
         fail(u"Cannot read", path, reason(errno));
+    if (checkSize)
+        checkSize(status.st_size);
     // Files such as those of /proc give no size: the buffer grows as they are read.
     std::string bytes(std::size_t(std::max<off_t>(status.st_size, 0)) + 1, '\0');
     std::size_t filled = 0;
