@@ -125,17 +125,14 @@ bool SingleInstance::anotherIsRunning(const std::string& programFolder)
         const Descriptor lockFolder(openPrivateFolder(candidate));
         if (lockFolder.get() < 0)
             continue;
-        const std::string path = candidate.path + "/" + name;
         Descriptor lock(::openat(lockFolder.get(), name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (lock.get() >= 0 && ::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) {
-            if (taken.empty())
-                lockFile_ = path;
             taken.push_back(std::move(lock));
             continue;
         }
         if (lock.get() >= 0 && errno == EWOULDBLOCK)
             return true;
-        warn(path + ": " + std::strerror(errno));
+        warn(candidate.path + "/" + name + ": " + std::strerror(errno));
     }
     if (taken.empty())
         warn("no folder of this user's own for the lock");
