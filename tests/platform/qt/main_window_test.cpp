@@ -20,7 +20,7 @@ namespace {
 // Form1 on the real window, with the program directory and settings of the test's own.
 class MainWindow : public ::testing::Test {
 protected:
-    int pixels(float twips) const { return platform::qt::twipsToPixels(twips, platform::qt::twipsPerPixel(window)); }
+    int pixels(float twips) const { return platform::twipsToPixels(twips, platform::qt::twipsPerPixel(window)); }
 
     fakes::Desktop desktop;
     platform::EventDelivery delivery{desktop.app, desktop.messageBox};
