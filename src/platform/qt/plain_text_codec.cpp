@@ -1,5 +1,7 @@
 #include "platform/qt/plain_text_codec.h"
 
+#include "platform/qt/std_text.h"
+
 #include <algorithm>
 #include <array>
 
@@ -184,9 +186,10 @@ std::u16string plainTextFromDocument(const QTextDocument& document)
     return textFromDocumentText(document.toRawText());
 }
 
+// The cursor copies what it inserts, so a text without stand-ins goes to it as it is, uncopied.
 void insertPlainText(QTextCursor& cursor, QStringView text)
 {
-    cursor.insertText(needsStandIns(text) ? documentTextFor(text) : text.toString(), QTextCharFormat());
+    cursor.insertText(needsStandIns(text) ? documentTextFor(text) : wrapped(stdView(text)), QTextCharFormat());
 }
 
 std::u16string selectedPlainText(const QTextCursor& cursor)
