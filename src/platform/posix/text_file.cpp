@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include "platform/posix/file_descriptor.h"
 #include "platform/posix/file_name.h"
 #include "platform/runtime_error.h"
 
@@ -35,26 +36,6 @@ std::u16string shown(const std::string& nativeName)
     message.append(u" ").append(displayFileName(path)).append(u": ").append(why);
     throw RuntimeError(message);
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() { close(); }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Gives the error of the close, or 0.
-    int close()
-    {
-        const int result = fd_ >= 0 && ::close(fd_) != 0 ? errno : 0;
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
 
 int writeAll(int fd, const char* data, std::int64_t size)
 {
