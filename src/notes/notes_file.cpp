@@ -30,9 +30,9 @@ bool Form1::notesFileExists() const
 namespace {
 
 // What the text box needs to hold a file's text, as measured with the Qt text box on 64-bit
-// Linux, rounded up: for the file's bytes, its text and the box's copy of it, while they are all
-// held, up to four bytes for each byte of the file; for the box's blocks, up to 640 bytes a line;
-// and for laying out the longest line, up to 40 bytes a character.
+// Linux, rounded up: for the file's bytes, its text and the box's copy of it, up to four bytes
+// for each byte of the file; for the box's blocks, up to 640 bytes a line; and for laying out the
+// longest line, up to 40 bytes a character.
 constexpr std::int64_t memoryPerByte = 4;
 constexpr std::int64_t memoryPerLine = 640;
 constexpr std::int64_t memoryPerCharacterOfALine = 40;

@@ -22,17 +22,13 @@ std::u16string QtClipboard::text() const
     return toStdText(QGuiApplication::clipboard()->text());
 }
 
-// Other programs here expect the platform's own line break.
+// Other programs here expect the system's own line break, LF.
 QMimeData* plainTextMimeData(const QString& text)
 {
     auto* data = new QMimeData;
-#ifdef Q_OS_WIN
-    data->setText(text);
-#else
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     data->setText(lines);
-#endif
     return data;
 }
 
