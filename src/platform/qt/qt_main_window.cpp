@@ -155,13 +155,6 @@ void QtMainWindow::setChecked(const std::u16string& item, bool checked)
         action->setCheckable(false);
 }
 
-bool QtMainWindow::staysOnTop() const
-{
-    const QWindow* native = windowHandle();
-    const Qt::WindowFlags flags = native && isVisible() ? native->flags() : windowFlags();
-    return flags.testFlag(Qt::WindowStaysOnTopHint);
-}
-
 // Changing a shown widget's window flags re-creates its native window, which moves it and
 // hides it; on the native window the change only updates the window manager's state.
 void QtMainWindow::setStaysOnTop(bool on)
