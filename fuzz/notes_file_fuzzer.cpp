@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     platform::TextEncoding first{};
     const QByteArray saved = readAndSave(path, bytes, &first);
     const QByteArray expected = withLineEndRules(bytes);
-    if (first == platform::detectEncoding(platform::qt::bytesView(bytes)))
+    if (first == platform::decodeText(platform::qt::bytesView(bytes)).detected)
         check(saved == expected, "the saved file is not the original with the line-end rules");
     else
         check(platform::decodeText(platform::qt::bytesView(saved)).text ==

@@ -20,6 +20,7 @@ set(QUILLET_CORE_SOURCES
   platform/text_case.h
   platform/text_codec.cpp platform/text_codec.h
   platform/text_file.h
+  platform/twips.h
   platform/user32.h
   platform/window.h
   notes/notes_text.cpp notes/notes_text.h

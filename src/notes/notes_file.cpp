@@ -30,9 +30,9 @@ bool Form1::notesFileExists() const
 namespace {
 
 // What the text box needs to hold a file's text, as measured with the Qt text box on 64-bit
-// Linux, rounded up: for the file's bytes, its text and the box's copy of it, while they are all
-// held, up to four bytes for each byte of the file; for the box's blocks, up to 640 bytes a line;
-// and for laying out the longest line, up to 40 bytes a character.
+// Linux, rounded up: for the file's bytes, its text and the box's copy of it, up to four bytes
+// for each byte of the file; for the box's blocks, up to 640 bytes a line; and for laying out the
+// longest line, up to 40 bytes a character.
 constexpr std::int64_t memoryPerByte = 4;
 constexpr std::int64_t memoryPerLine = 640;
 constexpr std::int64_t memoryPerCharacterOfALine = 40;
@@ -57,7 +57,6 @@ Shape shapeOf(std::string_view bytes)
     return shape;
 }
 
-
 // Throws unless the file's text can be held: asked once before the file is read, for its bytes
 // and its text, and once after, with its lines measured. The text box counts its characters in
 // an int.
@@ -71,17 +70,22 @@ void checkFitsInMemory(std::u16string_view path, std::int64_t size, Shape shape)
                                  u" it is more than Quillet can hold in memory");
 }
 
+// The file's text, as its bytes detect it; the bytes are let go before the text goes on.
+platform::DecodedText readNotes(std::u16string_view path)
+{
+    const std::string bytes =
+        platform::readFileBytes(path, [path](std::int64_t size) { checkFitsInMemory(path, size, {}); });
+    checkFitsInMemory(path, std::int64_t(bytes.size()), shapeOf(bytes));
+    return platform::decodeText(bytes);
+}
+
 } // namespace
 
 // The text is built once and assigned once, after the whole file has been read; the result is
 // that of adding each line to an emptied text box in turn.
 void Form1::ReadNotesFile()
 {
-    const std::u16string path = notesFilePath();
-    checkFitsInMemory(path, platform::fileSize(path), {});
-    const std::string bytes = platform::readFileBytes(path);
-    checkFitsInMemory(path, std::int64_t(bytes.size()), shapeOf(bytes));
-    platform::DecodedText decoded = platform::decodeText(bytes);
+    platform::DecodedText decoded = readNotes(notesFilePath());
     notesEncoding_ = decoded.detected;
     const std::u16string text = notes::textFromFileText(std::move(decoded.text), CrLf_);
     rt_.text1.setText(text);

@@ -8,13 +8,23 @@
 namespace notes {
 namespace {
 
+// In blocks of a fixed length, which the compiler vectorises; a line feed at a block's start
+// looks back into the block before.
 bool hasLoneLineFeed(std::u16string_view text)
 {
-    for (std::size_t lf = text.find(u'\n'); lf != std::u16string_view::npos; lf = text.find(u'\n', lf + 1)) {
-        if (lf == 0 || text[lf - 1] != u'\r')
-            return true;
+    if (text.empty())
+        return false;
+    const auto lone = [&text](std::size_t i) { return unsigned(text[i] == u'\n') & unsigned(text[i - 1] != u'\r'); };
+    constexpr std::size_t block = 32;
+    unsigned found = text[0] == u'\n';
+    std::size_t i = 1;
+    for (; text.size() - i >= block && !found; i += block) {
+        for (std::size_t k = 0; k < block; ++k)
+            found |= lone(i + k);
     }
-    return false;
+    for (; i < text.size(); ++i)
+        found |= lone(i);
+    return found != 0;
 }
 
 // The text as it builds up when each line read is added to the text box in turn.

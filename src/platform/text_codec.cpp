@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -32,15 +33,6 @@ int unicodeToWindows1252(char16_t c)
     return -1;
 }
 
-std::u16string decodeWindows1252(std::string_view bytes)
-{
-    std::u16string text(bytes.size(), u'\0');
-    char16_t* out = text.data();
-    for (const char byte : bytes)
-        *out++ = windows1252ToUnicode(static_cast<unsigned char>(byte));
-    return text;
-}
-
 std::string encodeWindows1252(std::u16string_view text)
 {
     std::string bytes(text.size(), '\0');
@@ -50,62 +42,59 @@ std::string encodeWindows1252(std::u16string_view text)
     return bytes;
 }
 
-// Empty unless the bytes are valid UTF-8; a mark at the start stays a character.
-std::optional<std::u16string> decodeUtf8(std::string_view bytes)
-{
-    std::u16string text;
-    text.resize(bytes.size()); // never more units than bytes
-    char16_t* out = text.data();
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            *out++ = lead;
-            ++i;
-            continue;
-        }
-        const std::size_t length = utf8SequenceLength(bytes.substr(i));
-        if (length == 0)
-            return std::nullopt;
-        char32_t c = lead & (0x7f >> length);
-        for (std::size_t k = 1; k < length; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3f);
-        if (c >= 0x10000) {
-            *out++ = char16_t(0xd800 + ((c - 0x10000) >> 10));
-            *out++ = char16_t(0xdc00 + ((c - 0x10000) & 0x3ff));
-        } else {
-            *out++ = char16_t(c);
-        }
-        i += length;
-    }
-    text.resize(std::size_t(out - text.data()));
-    return text;
-}
-
-bool isValidUtf8(std::string_view bytes)
-{
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t length = utf8SequenceLength(bytes.substr(i));
-        if (length == 0)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 constexpr char16_t replacement = 0xfffd;
 
-constexpr std::string_view utf16LittleEndianMark = "\xff\xfe";
-constexpr std::string_view utf16BigEndianMark = "\xfe\xff";
-
-bool isUtf16(std::string_view bytes, std::string_view mark)
+// The length of the well-formed sequence at the start of the bytes; 0 for none: an overlong
+// form, a surrogate, past U+10FFFF, cut short.
+std::size_t utf8SequenceLength(std::string_view bytes)
 {
-    return bytes.size() % 2 == 0 && bytes.substr(0, 2) == mark;
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = at(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf; // the range of the second byte
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length || at(1) < low || at(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (at(i) < 0x80 || at(i) > 0xbf)
+            return 0;
+    }
+    return length;
 }
 
 bool isUtf16(TextEncoding encoding)
 {
     return encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
+}
+
+std::string_view utf16Mark(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16LittleEndian ? "\xff\xfe" : "\xfe\xff";
+}
+
+// The UTF-16 encoding that the bytes' mark and even length say, if they say one.
+std::optional<TextEncoding> markedUtf16(std::string_view bytes)
+{
+    for (const TextEncoding encoding : {TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian}) {
+        if (bytes.size() % 2 == 0 && bytes.substr(0, 2) == utf16Mark(encoding))
+            return encoding;
+    }
+    return std::nullopt;
 }
 
 // The units after the mark, as they are: an unpaired surrogate stays one.
@@ -148,42 +137,38 @@ bool beginsLikeUtf16(std::initializer_list<std::u16string_view> parts)
     return start == u"\u00ff\u00fe" || start == u"\u00fe\u00ff";
 }
 
-} // namespace
-
-TextEncoding detectEncoding(std::string_view bytes)
+// The bytes as the one rule reads them, or in the known encoding where they are in it: UTF-16
+// of the mark's order, UTF-8, and else Windows-1252. Bytes that are UTF-8, as most are, are
+// decoded in one pass that checks them as it goes; bytes that turn out not to be are read again
+// as Windows-1252 into the same room, as either takes at most one unit a byte.
+DecodedText decode(std::string_view bytes, std::optional<TextEncoding> known)
 {
-    if (isUtf16(bytes, utf16LittleEndianMark))
-        return TextEncoding::Utf16LittleEndian;
-    if (isUtf16(bytes, utf16BigEndianMark))
-        return TextEncoding::Utf16BigEndian;
-    return isValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    const std::optional<TextEncoding> utf16 = markedUtf16(bytes);
+    if (utf16 && (!known || known == utf16))
+        return {decodeUtf16(bytes, *utf16), *utf16};
+    std::u16string text(bytes.size(), u'\0');
+    if (!known || known == TextEncoding::Utf8) {
+        const Utf8Prefix decoded = decodeUtf8Prefix(bytes, text.data());
+        if (decoded.bytes == bytes.size()) {
+            text.resize(decoded.units);
+            return {std::move(text), TextEncoding::Utf8};
+        }
+    }
+    std::transform(bytes.begin(), bytes.end(), text.begin(),
+                   [](char byte) { return windows1252ToUnicode(static_cast<unsigned char>(byte)); });
+    return {std::move(text), TextEncoding::Windows1252};
 }
+
+} // namespace
 
 std::u16string decodeText(std::string_view bytes, TextEncoding known)
 {
-    switch (known) {
-    case TextEncoding::Utf16LittleEndian:
-        if (isUtf16(bytes, utf16LittleEndianMark))
-            return decodeUtf16(bytes, known);
-        break;
-    case TextEncoding::Utf16BigEndian:
-        if (isUtf16(bytes, utf16BigEndianMark))
-            return decodeUtf16(bytes, known);
-        break;
-    case TextEncoding::Utf8:
-        if (auto text = decodeUtf8(bytes))
-            return std::move(*text);
-        break;
-    case TextEncoding::Windows1252:
-        break;
-    }
-    return decodeWindows1252(bytes);
+    return decode(bytes, known).text;
 }
 
 DecodedText decodeText(std::string_view bytes)
 {
-    const TextEncoding detected = detectEncoding(bytes);
-    return {decodeText(bytes, detected), detected};
+    return decode(bytes, std::nullopt);
 }
 
 TextEncoding encodingToWrite(std::initializer_list<std::u16string_view> parts, TextEncoding known)
@@ -235,7 +220,7 @@ std::string TextEncoder::encode(std::u16string_view piece)
 {
     std::string mark;
     if (!started_ && isUtf16(encoding_))
-        mark = encoding_ == TextEncoding::Utf16LittleEndian ? utf16LittleEndianMark : utf16BigEndianMark;
+        mark = utf16Mark(encoding_);
     started_ = true;
     switch (encoding_) {
     case TextEncoding::Utf8:
@@ -276,35 +261,50 @@ EncodedText encodeText(std::u16string_view text, TextEncoding known)
     return {TextEncoder(encoding).encode(text), encoding};
 }
 
-std::size_t utf8SequenceLength(std::string_view bytes)
+Utf8Prefix decodeUtf8Prefix(std::string_view bytes, char16_t* out)
 {
-    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = at(0);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xbf; // the range of the second byte
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        low = lead == 0xe0 ? 0xa0 : 0x80;
-        high = lead == 0xed ? 0x9f : 0xbf;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        low = lead == 0xf0 ? 0x90 : 0x80;
-        high = lead == 0xf4 ? 0x8f : 0xbf;
-    } else {
-        return 0;
+    char16_t* const start = out;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        // Most of a text is ASCII: a block of it is widened whole, in steps the compiler can
+        // vectorise (the copy of its own tells it that the bytes and the text do not overlap).
+        constexpr std::size_t block = 16;
+        if (bytes.size() - i >= block) {
+            unsigned char ascii[block];
+            std::memcpy(ascii, in + i, block);
+            unsigned char any = 0;
+            for (const unsigned char byte : ascii)
+                any |= byte;
+            if (any < 0x80) {
+                for (std::size_t k = 0; k < block; ++k)
+                    out[k] = ascii[k];
+                out += block;
+                i += block;
+                continue;
+            }
+        }
+        const unsigned char lead = in[i];
+        if (lead < 0x80) {
+            *out++ = lead;
+            ++i;
+            continue;
+        }
+        const std::size_t length = utf8SequenceLength(bytes.substr(i));
+        if (length == 0)
+            break;
+        char32_t c = lead & (0x7f >> length);
+        for (std::size_t k = 1; k < length; ++k)
+            c = (c << 6) | (in[i + k] & 0x3f);
+        if (c >= 0x10000) {
+            *out++ = char16_t(0xd800 + ((c - 0x10000) >> 10));
+            *out++ = char16_t(0xdc00 + ((c - 0x10000) & 0x3ff));
+        } else {
+            *out++ = char16_t(c);
+        }
+        i += length;
     }
-    if (bytes.size() < length || at(1) < low || at(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (at(i) < 0x80 || at(i) > 0xbf)
-            return 0;
-    }
-    return length;
+    return {i, std::size_t(out - start)};
 }
 
 void appendUtf8(std::string& bytes, char32_t c)

@@ -1,11 +1,11 @@
 #pragma once
-// The byte form of text files. One rule, in detectEncoding(), says what a file's bytes are: a file
-// that starts with a UTF-16 byte-order mark and has an even length is UTF-16 of that byte order; a
-// file that is valid UTF-8 is UTF-8; any other file is a legacy 8-bit file in Windows-1252, whose
-// five unassigned bytes decode to the C1 controls of the same value. So every byte sequence
-// decodes and encodes back unchanged. The UTF-16 mark belongs to the encoding: it is taken off the
-// text on reading and put back on writing. A UTF-8 mark is kept as a character, never added or
-// dropped. UTF-16 keeps every 16-bit unit as it is, an unpaired surrogate included.
+// The byte form of text files. One rule, which decodeText() applies, says what a file's bytes
+// are: a file that starts with a UTF-16 byte-order mark and has an even length is UTF-16 of that
+// byte order; a file that is valid UTF-8 is UTF-8; any other file is a legacy 8-bit file in
+// Windows-1252, whose five unassigned bytes decode to the C1 controls of the same value. So every
+// byte sequence decodes and encodes back unchanged. The UTF-16 mark belongs to the encoding: it is
+// taken off the text on reading and put back on writing. A UTF-8 mark is kept as a character,
+// never added or dropped. UTF-16 keeps every 16-bit unit as it is, an unpaired surrogate included.
 
 #include <cstdint>
 #include <initializer_list>
@@ -16,14 +16,12 @@ namespace platform {
 
 enum class TextEncoding { Utf8, Windows1252, Utf16LittleEndian, Utf16BigEndian };
 
-TextEncoding detectEncoding(std::string_view bytes);
-
 struct DecodedText {
     std::u16string text;
     TextEncoding detected;
 };
 
-// The bytes hold the file's bytes, one to a char.
+// The bytes hold the file's bytes, one to a char; the encoding is the one the rule detects.
 DecodedText decodeText(std::string_view bytes);
 
 // Decodes bytes known to be in the encoding, as a file this program wrote; bytes that are not
@@ -62,10 +60,15 @@ struct EncodedText {
 
 EncodedText encodeText(std::u16string_view text, TextEncoding known);
 
-// The UTF-8 building blocks, for other byte forms made of it (file names): the length of the
-// well-formed sequence at the start of the bytes (0 for none: an overlong form, a surrogate,
-// past U+10FFFF, cut short), and a code point's sequence appended.
-std::size_t utf8SequenceLength(std::string_view bytes);
+// The UTF-8 building blocks, for other byte forms made of it (file names): the well-formed
+// sequences at the start of the bytes decoded into out, which has room for a unit a byte, up to
+// the first byte that is none (an overlong form, a surrogate, past U+10FFFF, cut short); and a
+// code point's sequence appended.
+struct Utf8Prefix {
+    std::size_t bytes; // decoded
+    std::size_t units; // written
+};
+Utf8Prefix decodeUtf8Prefix(std::string_view bytes, char16_t* out);
 void appendUtf8(std::string& bytes, char32_t c);
 
 // The halves of a UTF-16 surrogate pair, and the code point a pair stands for.

@@ -6,6 +6,7 @@
 #include "platform/text_codec.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -15,10 +16,11 @@ namespace platform {
 // True for an ordinary file (or a link to one), false for a directory or nothing.
 bool fileExists(std::u16string_view path);
 
-std::string readFileBytes(std::u16string_view path);
+// The size in bytes of the opened file (0 for one such as those of /proc, which tell none), handed
+// over before a byte is read; a check that throws refuses the read.
+using SizeCheck = std::function<void(std::int64_t size)>;
 
-// The size in bytes of the file, or of the file a link leads to.
-std::int64_t fileSize(std::u16string_view path);
+std::string readFileBytes(std::u16string_view path, const SizeCheck& checkSize = {});
 
 // Replaces the file with the parts of a text, one after the other, in the encoding that
 // encodingToWrite() gives for the known one; gives the encoding written. The text is encoded

@@ -8,6 +8,14 @@ namespace platform {
 
 using WindowHandle = std::intptr_t;
 
+// The window as designed, in twips: its client area, below the menu bar, at this place on the
+// screen and of this size, and Text1 at the client area's top left, this much narrower and lower.
+inline constexpr float designClientLeft = 7965;
+inline constexpr float designClientTop = 1125;
+inline constexpr float designClientWidth = 3165;
+inline constexpr float designClientHeight = 4365;
+inline constexpr float designText1Inset = 30;
+
 class Window {
 public:
     virtual ~Window() = default;

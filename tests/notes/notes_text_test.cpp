@@ -23,3 +23,17 @@ TEST(SizeInWords, GroupsTheBytesInThreesAndGivesMegabytesBelowAGigabyteAndGigaby
         EXPECT_EQ(notes::sizeInWords(row.bytes), row.words);
     }
 }
+
+// A text of CR LF lines is taken as it is, unless a line ends in a lone LF; the text is looked
+// through a block at a time, so one lone LF is found at every place before, in and after a block.
+TEST(TextFromFileText, ALoneLineFeedAnywhereEndsALineAsTheOthersDo)
+{
+    const std::u16string rest = u"second line, as long as a block or longer\r\nthird";
+    for (std::size_t before = 1; before <= 70; ++before) {
+        SCOPED_TRACE(before);
+        const std::u16string first(before, u'x');
+        EXPECT_EQ(notes::textFromFileText(first + u"\n" + rest, u"\r\n"), first + u"\r\n" + rest);
+        EXPECT_EQ(notes::textFromFileText(first + u"\r\n" + rest, u"\r\n"), first + u"\r\n" + rest);
+    }
+    EXPECT_EQ(notes::textFromFileText(u"\n" + rest, u"\r\n"), rest);
+}

@@ -86,6 +86,35 @@ TEST(TextCodec, WellFormedUtf8DecodesToItsCharacters)
     }
 }
 
+// Runs of ASCII are decoded a block at a time: a sequence, or a byte that is not UTF-8, decodes
+// the same at every place before, in and after a block.
+TEST(TextCodec, ACharacterDecodesTheSameWhereverItFallsAmongRunsOfAscii)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        TextEncoding encoding;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {"a sequence", "\xe2\x82\xac", TextEncoding::Utf8, u"\u20ac"},
+        {"a pair's worth", "\xf0\x9f\x98\x80", TextEncoding::Utf8, u"\U0001f600"},
+        {"a legacy byte", "\xe9", TextEncoding::Windows1252, u"\u00e9"},
+        {"a sequence cut short", "\xe2\x82", TextEncoding::Windows1252, u"\u00e2\u201a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t before = 0; before <= 40; ++before) {
+            SCOPED_TRACE(before);
+            const std::string bytes = std::string(before, 'a') + c.bytes + std::string(40, 'b');
+            const platform::DecodedText decoded = platform::decodeText(bytes);
+            EXPECT_EQ(decoded.detected, c.encoding);
+            EXPECT_EQ(decoded.text, std::u16string(before, u'a') + c.text + std::u16string(40, u'b'));
+            EXPECT_EQ(platform::encodeText(decoded.text, decoded.detected).bytes, bytes);
+        }
+    }
+}
+
 // A decoder that waits for the rest of a sequence would drop a last "\xe9" ("caf\xe9" without a
 // line end is "café" in Windows-1252).
 TEST(TextCodec, AFileThatEndsInsideAUtf8SequenceIsLegacyBytesAndKeepsThem)
@@ -131,8 +160,8 @@ TEST(TextCodec, AFileWithAUtf16MarkIsUtf16OfItsOrderAndComesBackByteForByte)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(platform::detectEncoding(c.bytes), c.encoding);
         const platform::DecodedText decoded = platform::decodeText(c.bytes);
+        EXPECT_EQ(decoded.detected, c.encoding);
         EXPECT_EQ(decoded.text, c.text);
         EXPECT_EQ(platform::decodeText(c.bytes, c.encoding), c.text);
         const platform::EncodedText encoded = platform::encodeText(decoded.text, decoded.detected);

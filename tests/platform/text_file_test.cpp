@@ -197,6 +197,23 @@ TEST_F(TextFile, FailuresNameTheFileAndTheReason)
     }
 }
 
+// The size of the opened file is told before its bytes are read, so that a check can refuse a
+// file too large to hold; a file of /proc tells none and is read whole all the same.
+TEST_F(TextFile, AReadTellsTheFilesSizeFirstAndACheckThatThrowsRefusesIt)
+{
+    const std::u16string file = path(u"notes");
+    save(file, u"twelve bytes");
+    std::int64_t told = -1;
+    EXPECT_EQ(platform::readFileBytes(file, [&told](std::int64_t size) { told = size; }), "twelve bytes");
+    EXPECT_EQ(told, 12);
+    struct Refused {};
+    EXPECT_THROW(platform::readFileBytes(file, [](std::int64_t) { throw Refused(); }), Refused);
+    std::string status;
+    EXPECT_NO_THROW(status = platform::readFileBytes(u"/proc/self/status", [&told](std::int64_t size) { told = size; }));
+    EXPECT_EQ(told, 0);
+    EXPECT_NE(status.find("Name:"), std::string::npos);
+}
+
 TEST_F(TextFile, AReadErrorIsReportedNotTakenForAnEmptyFile)
 {
     // Reading /proc/self/mem at its start fails with an I/O error, even for root.
@@ -353,6 +370,8 @@ TEST_F(TextFile, ANameThatIsNotUtf8IsItsOwnFile)
     EXPECT_EQ(platform::readFileBytes(latin1), std::string("latin"));
     struct stat status {};
     EXPECT_EQ(::stat((dir.path().string() + "/caf\xe9").c_str(), &status), 0);
-    EXPECT_EQ(platform::fileSize(latin1), 5);
+    std::int64_t size = -1;
+    platform::readFileBytes(latin1, [&size](std::int64_t told) { size = told; });
+    EXPECT_EQ(size, 5);
     platform::deleteFile(latin1);
 }

@@ -16,25 +16,20 @@ bool isEscapeAt(std::u16string_view name, std::size_t i)
 
 } // namespace
 
+// Each byte takes at most one unit, as a part of a UTF-8 sequence or as a stand-in of its own.
 std::u16string fileNameFromNative(std::string_view bytes)
 {
-    std::u16string name;
-    name.reserve(bytes.size());
-    std::size_t runStart = 0; // of the run of UTF-8 sequences
-    const auto flush = [&](std::size_t end) {
-        name += decodeText(bytes.substr(runStart, end - runStart), TextEncoding::Utf8);
-    };
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t length = utf8SequenceLength(bytes.substr(i));
-        if (length > 0) {
-            i += length;
-            continue;
-        }
-        flush(i);
-        name += char16_t(firstEscape + static_cast<unsigned char>(bytes[i]) - 0x80);
-        runStart = ++i;
+    std::u16string name(bytes.size(), u'\0');
+    std::size_t read = 0, written = 0;
+    for (;;) {
+        const Utf8Prefix run = decodeUtf8Prefix(bytes.substr(read), name.data() + written);
+        read += run.bytes;
+        written += run.units;
+        if (read == bytes.size())
+            break;
+        name[written++] = char16_t(firstEscape + static_cast<unsigned char>(bytes[read++]) - 0x80);
     }
-    flush(bytes.size());
+    name.resize(written);
     return name;
 }
 

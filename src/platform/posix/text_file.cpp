@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include "platform/posix/file_descriptor.h"
 #include "platform/posix/file_name.h"
 #include "platform/runtime_error.h"
 
@@ -35,26 +36,6 @@ std::u16string shown(const std::string& nativeName)
     message.append(u" ").append(displayFileName(path)).append(u": ").append(why);
     throw RuntimeError(message);
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() { close(); }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Gives the error of the close, or 0.
-    int close()
-    {
-        const int result = fd_ >= 0 && ::close(fd_) != 0 ? errno : 0;
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
 
 int writeAll(int fd, const char* data, std::int64_t size)
 {
@@ -313,15 +294,7 @@ bool fileExists(std::u16string_view path)
     return ::stat(nativeFileName(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::int64_t fileSize(std::u16string_view path)
-{
-    struct stat status {};
-    if (::stat(nativeFileName(path).c_str(), &status) != 0)
-        fail(u"Cannot open", path, reason(errno));
-    return status.st_size;
-}
-
-std::string readFileBytes(std::u16string_view path)
+std::string readFileBytes(std::u16string_view path, const SizeCheck& checkSize)
 {
     FileDescriptor file(::open(nativeFileName(path).c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.valid())
@@ -329,6 +302,8 @@ std::string readFileBytes(std::u16string_view path)
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
         fail(u"Cannot read", path, reason(errno));
+    if (checkSize)
+        checkSize(status.st_size);
     // Files such as those of /proc give no size: the buffer grows as they are read.
     std::string bytes(std::size_t(std::max<off_t>(status.st_size, 0)) + 1, '\0');
     std::size_t filled = 0;

@@ -1,6 +1,7 @@
 #include "platform/qt/ini_file_settings_store.h"
 
 #include "platform/ini_text.h"
+#include "platform/posix/file_descriptor.h"
 #include "platform/qt/std_text.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
@@ -86,14 +87,12 @@ FileValues valuesIn(const QString& file)
         return notAnOrdinaryFile();
     if (status.st_size > IniFileSettingsStore::maximumFileSize)
         return tooLarge();
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    const platform::FileDescriptor opened(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!opened.valid())
         return systemFailure(errno);
-    FileValues values = ::fstat(fd, &status) != 0 ? systemFailure(errno)
-                        : S_ISREG(status.st_mode) ? valuesFrom(fd)
-                                                  : notAnOrdinaryFile();
-    ::close(fd);
-    return values;
+    return ::fstat(opened.get(), &status) != 0 ? systemFailure(errno)
+        : S_ISREG(status.st_mode)              ? valuesFrom(opened.get())
+                                               : notAnOrdinaryFile();
 }
 
 // As the base directory convention has it: a relative $XDG_CONFIG_HOME is ignored.

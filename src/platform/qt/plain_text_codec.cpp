@@ -1,5 +1,7 @@
 #include "platform/qt/plain_text_codec.h"
 
+#include "platform/qt/std_text.h"
+
 #include <algorithm>
 #include <array>
 
@@ -93,32 +95,7 @@ std::u16string withLineBreaks(QStringView documentText, qsizetype breaks)
     return text;
 }
 
-} // namespace
-
-bool needsStandIns(QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x2000) {
-            if (c == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))
-                return true;
-        } else if (symbolFor(c) || keptFor(c) || c == mark) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool isStandInMark(QChar c)
-{
-    return c.unicode() == mark;
-}
-
-bool isStandInSymbol(QChar c)
-{
-    return keptFor(c.unicode()) != 0;
-}
-
+// The document's text for a text, and the text for a document's text (block breaks U+2029).
 QString documentTextFor(QStringView text)
 {
     QString document;
@@ -174,6 +151,32 @@ std::u16string textFromDocumentText(QStringView document)
     return text;
 }
 
+} // namespace
+
+bool needsStandIns(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x2000) {
+            if (c == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))
+                return true;
+        } else if (symbolFor(c) || keptFor(c) || c == mark) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isStandInMark(QChar c)
+{
+    return c.unicode() == mark;
+}
+
+bool isStandInSymbol(QChar c)
+{
+    return keptFor(c.unicode()) != 0;
+}
+
 void setDocumentPlainText(QTextDocument& document, const QString& text)
 {
     document.setPlainText(needsStandIns(text) ? documentTextFor(text) : text);
@@ -184,9 +187,10 @@ std::u16string plainTextFromDocument(const QTextDocument& document)
     return textFromDocumentText(document.toRawText());
 }
 
+// The cursor copies what it inserts, so a text without stand-ins goes to it as it is, uncopied.
 void insertPlainText(QTextCursor& cursor, QStringView text)
 {
-    cursor.insertText(needsStandIns(text) ? documentTextFor(text) : text.toString(), QTextCharFormat());
+    cursor.insertText(needsStandIns(text) ? documentTextFor(text) : wrapped(stdView(text)), QTextCharFormat());
 }
 
 std::u16string selectedPlainText(const QTextCursor& cursor)

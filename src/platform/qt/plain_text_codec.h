@@ -17,10 +17,6 @@
 
 namespace platform::qt {
 
-// The document's text for a text, and the text for a document's text (block breaks U+2029).
-QString documentTextFor(QStringView text);
-std::u16string textFromDocumentText(QStringView documentText);
-
 // True when the text holds a character that typing must not put into the document as it is.
 bool needsStandIns(QStringView text);
 // True for the invisible mark, and for a symbol that stands in for a kept character.

@@ -22,7 +22,7 @@ std::u16string QtClipboard::text() const
     return toStdText(QGuiApplication::clipboard()->text());
 }
 
-// Other programs on a Linux desktop expect LF line breaks on the clipboard.
+// Other programs here expect the system's own line break, LF.
 QMimeData* plainTextMimeData(const QString& text)
 {
     auto* data = new QMimeData;

@@ -15,10 +15,6 @@ namespace {
 
 constexpr float heightAllowance = 690;
 constexpr float widthAllowance = 120;
-constexpr float designClientWidth = 3165;
-constexpr float designClientHeight = 4365;
-constexpr float designClientLeft = 7965;
-constexpr float designClientTop = 1125;
 
 } // namespace
 
@@ -31,8 +27,8 @@ QtMainWindow::QtMainWindow(platform::EventDelivery& delivery)
     setCentralWidget(client);
     text1_ = new QtTextBox(client);
     text1_->move(0, 0);
-    text1_->setHeight(designClientHeight - 30);
-    text1_->setWidth(designClientWidth - 30);
+    text1_->setHeight(designClientHeight - designText1Inset);
+    text1_->setWidth(designClientWidth - designText1Inset);
     setFocusProxy(text1_);
 }
 
@@ -157,13 +153,6 @@ void QtMainWindow::setChecked(const std::u16string& item, bool checked)
     action->setChecked(checked);
     if (!checked)
         action->setCheckable(false);
-}
-
-bool QtMainWindow::staysOnTop() const
-{
-    const QWindow* native = windowHandle();
-    const Qt::WindowFlags flags = native && isVisible() ? native->flags() : windowFlags();
-    return flags.testFlag(Qt::WindowStaysOnTopHint);
 }
 
 // Changing a shown widget's window flags re-creates its native window, which moves it and

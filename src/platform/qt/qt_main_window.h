@@ -43,7 +43,6 @@ public:
 
     void setChecked(const std::u16string& item, bool checked) override;
 
-    bool staysOnTop() const;
     void setStaysOnTop(bool on);
 
     void setVisible(bool visible) override;

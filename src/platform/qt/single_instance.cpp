@@ -1,5 +1,7 @@
 #include "platform/qt/single_instance.h"
 
+#include "platform/posix/file_descriptor.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,24 +15,6 @@
 
 namespace platform::qt {
 namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
 
 struct Candidate {
     std::string path;
@@ -63,7 +47,7 @@ int openPrivateFolder(const Candidate& candidate)
         ::mkdir(candidate.path.substr(0, candidate.path.rfind('/')).c_str(), 0700);
         ::mkdir(candidate.path.c_str(), 0700);
     }
-    Descriptor folder(::open(candidate.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    FileDescriptor folder(::open(candidate.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
     if (folder.get() < 0 || ::fstat(folder.get(), &status) != 0 || !S_ISDIR(status.st_mode) ||
         status.st_uid != ::geteuid() || (status.st_mode & 07777) != 0700)
@@ -120,26 +104,23 @@ bool SingleInstance::anotherIsRunning(const std::string& programFolder)
     }
     const std::string name = lockName(folder);
     const PrivateUmask umask;
-    std::vector<Descriptor> taken;
+    std::vector<FileDescriptor> taken;
     for (const Candidate& candidate : candidateFolders()) {
-        const Descriptor lockFolder(openPrivateFolder(candidate));
+        const FileDescriptor lockFolder(openPrivateFolder(candidate));
         if (lockFolder.get() < 0)
             continue;
-        const std::string path = candidate.path + "/" + name;
-        Descriptor lock(::openat(lockFolder.get(), name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+        FileDescriptor lock(::openat(lockFolder.get(), name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (lock.get() >= 0 && ::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) {
-            if (taken.empty())
-                lockFile_ = path;
             taken.push_back(std::move(lock));
             continue;
         }
         if (lock.get() >= 0 && errno == EWOULDBLOCK)
             return true;
-        warn(path + ": " + std::strerror(errno));
+        warn(candidate.path + "/" + name + ": " + std::strerror(errno));
     }
     if (taken.empty())
         warn("no folder of this user's own for the lock");
-    for (Descriptor& lock : taken)
+    for (FileDescriptor& lock : taken)
         locks_.push_back(lock.release());
     return false;
 }

@@ -24,12 +24,8 @@ public:
     // lets the copy start.
     bool anotherIsRunning(const std::string& programFolder);
 
-    // The first lock file this copy holds, empty before the first question or when it holds none.
-    const std::string& lockFile() const { return lockFile_; }
-
 private:
     std::vector<int> locks_;
-    std::string lockFile_;
 };
 
 } // namespace platform::qt

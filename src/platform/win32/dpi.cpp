@@ -1,9 +1,5 @@
 #include "platform/win32/dpi.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
-
 namespace platform::win32 {
 namespace {
 
@@ -50,12 +46,6 @@ unsigned dpiAt(POINT point)
         SUCCEEDED(getDpiForMonitor(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), 0, &x, &y)) && y > 0)
         return y;
     return systemDpi();
-}
-
-int twipsToPixels(float twips, double perPixel)
-{
-    const double pixels = double(twips) / perPixel;
-    return int(std::lround(std::clamp(pixels, double(INT_MIN / 2), double(INT_MAX / 2))));
 }
 
 RECT frameAround(RECT client, DWORD style, DWORD exStyle, bool menu, unsigned dpi)

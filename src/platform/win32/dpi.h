@@ -1,8 +1,9 @@
 #pragma once
-// Pixels and twips at the resolution of the monitor a window is on. The per-monitor functions
-// came with Windows 10; they are looked up at run time, so that Windows 7 falls back on the
-// system resolution.
+// The resolution of the monitor a window is on, for its pixels and twips (platform/twips.h). The
+// per-monitor functions came with Windows 10; they are looked up at run time, so that Windows 7
+// falls back on the system resolution.
 
+#include "platform/twips.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
@@ -10,19 +11,6 @@ namespace platform::win32 {
 unsigned windowDpi(HWND window);
 // The resolution of the monitor that holds the point, for a window not made yet.
 unsigned dpiAt(POINT point);
-
-inline double twipsPerPixel(unsigned dpi)
-{
-    return 1440.0 / dpi;
-}
-
-// A stored value far beyond any screen is brought within the range of a pixel count.
-int twipsToPixels(float twips, double perPixel);
-
-inline float pixelsToTwips(int pixels, double perPixel)
-{
-    return float(pixels * perPixel);
-}
 
 // The outer rectangle of a window whose client area is the given one.
 RECT frameAround(RECT client, DWORD style, DWORD exStyle, bool menu, unsigned dpi);

@@ -3,7 +3,6 @@
 
 #include "platform/text_file.h"
 
-#include "platform/win32/system_error.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/windows_api.h"
@@ -15,18 +14,9 @@ bool fileExists(std::u16string_view path)
     return win32::fileExists(std::u16string(path));
 }
 
-std::string readFileBytes(std::u16string_view path)
+std::string readFileBytes(std::u16string_view path, const SizeCheck& checkSize)
 {
-    return win32::readFileBytes(std::u16string(path));
-}
-
-std::int64_t fileSize(std::u16string_view path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    const std::u16string name(path);
-    if (!GetFileAttributesExW(win32::wideText(name), GetFileExInfoStandard, &data))
-        win32::fail(u"Cannot open " + name + u": " + win32::lastErrorMessage());
-    return std::int64_t((std::uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+    return win32::readFileBytes(std::u16string(path), checkSize);
 }
 
 // The text is encoded whole before the file is touched, so an encoding cannot fail half-way.

@@ -137,13 +137,19 @@ bool fileExists(const std::u16string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::string readFileBytes(const std::u16string& path)
+std::string readFileBytes(const std::u16string& path, const SizeCheck& checkSize)
 {
     FileHandle file(CreateFileW(wideText(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
         fail(u"Cannot open " + path + u": " + lastErrorMessage());
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size))
+        size.QuadPart = 0; // a device, which tells no size
+    if (checkSize)
+        checkSize(size.QuadPart);
     std::string bytes;
+    bytes.reserve(std::size_t(size.QuadPart));
     char buffer[1 << 16];
     for (;;) {
         DWORD got = 0;

@@ -2,6 +2,8 @@
 // Whole-file access for the program's files, by their full paths. Every failure throws, naming
 // the file and the system's reason.
 
+#include "platform/text_file.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@ namespace platform::win32 {
 // True for a file, false for a folder or nothing.
 bool fileExists(const std::u16string& path);
 
-std::string readFileBytes(const std::u16string& path);
+std::string readFileBytes(const std::u16string& path, const SizeCheck& checkSize = {});
 
 // Replaces the file with the pieces, one after the other: they go to a new file in the same
 // folder, which is written through to the disk and then takes the old file's place in one step,

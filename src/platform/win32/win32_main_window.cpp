@@ -11,10 +11,6 @@ namespace {
 
 constexpr wchar_t windowClass[] = L"Quillet";
 constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW;
-constexpr float designClientWidth = 3165;
-constexpr float designClientHeight = 4365;
-constexpr float designClientLeft = 7965;
-constexpr float designClientTop = 1125;
 // Menu command identifiers start here, above those the system uses.
 constexpr WORD firstCommand = 100;
 // The program's icon in its resources.
@@ -48,8 +44,8 @@ Win32MainWindow::Win32MainWindow(EventDelivery& delivery) : delivery_(delivery)
         throw std::runtime_error("the main window cannot be created");
     text1_ = std::make_unique<Win32TextBox>(window_);
     const double tpp = perPixel();
-    SetWindowPos(text1_->handle(), nullptr, 0, 0, twipsToPixels(designClientWidth - 30, tpp),
-                 twipsToPixels(designClientHeight - 30, tpp), SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(text1_->handle(), nullptr, 0, 0, twipsToPixels(designClientWidth - designText1Inset, tpp),
+                 twipsToPixels(designClientHeight - designText1Inset, tpp), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Win32MainWindow::~Win32MainWindow()

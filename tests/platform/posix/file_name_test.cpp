@@ -16,6 +16,7 @@ TEST(FileName, AnyBytesComeBackUnchangedAndShowAsBestTheyCan)
         {"ASCII", "/srv/notes", u"/srv/notes"},
         {"UTF-8", "/srv/caf\xc3\xa9 \xf0\x9f\x98\x80", u"/srv/caf\u00e9 \U0001f600"},
         {"Latin-1", "/srv/caf\xe9/K\xe4se", u"/srv/caf\ufffd/K\ufffdse"},
+        {"Latin-1 after a long run of ASCII", "/home/someone/Documents/caf\xe9", u"/home/someone/Documents/caf\ufffd"},
         {"cut short", "a\xe2\x82", u"a\ufffd\ufffd"},
         {"overlong", "\xc0\xaf", u"\ufffd\ufffd"},
         {"a surrogate in UTF-8", "\xed\xa0\x80", u"\ufffd\ufffd\ufffd"},

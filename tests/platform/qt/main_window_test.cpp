@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using platform::qt::QtMainWindow;
@@ -20,7 +21,7 @@ namespace {
 // Form1 on the real window, with the program directory and settings of the test's own.
 class MainWindow : public ::testing::Test {
 protected:
-    int pixels(float twips) const { return platform::qt::twipsToPixels(twips, platform::qt::twipsPerPixel(window)); }
+    int pixels(float twips) const { return platform::twipsToPixels(twips, platform::qt::twipsPerPixel(window)); }
 
     fakes::Desktop desktop;
     platform::EventDelivery delivery{desktop.app, desktop.messageBox};
@@ -29,6 +30,15 @@ protected:
     Form1 form{{desktop.app, window, window.text1(), window, desktop.messageBox, desktop.settings, user32,
                 desktop.printer, desktop.clock, desktop.clipboard, desktop.screen, desktop.textCase}};
 };
+
+// Whether the window asks to stay on top: its native window's flags once it is shown, its own
+// before.
+bool staysOnTop(const QWidget& window)
+{
+    const QWindow* native = window.windowHandle();
+    const Qt::WindowFlags flags = native && window.isVisible() ? native->flags() : window.windowFlags();
+    return flags.testFlag(Qt::WindowStaysOnTopHint);
+}
 
 void rowsOf(const QMenu& menu, int depth, QStringList& rows)
 {
@@ -173,13 +183,13 @@ TEST_F(MainWindow, StayOnTopKeepsTheWindowsPlaceAndSize)
 {
     window.buildMenuBar(form.menuDesign());
     EXPECT_TRUE(user32.SetWindowPos(window.hWnd(), platform::HWND_TOPMOST, 0, 0, 0, 0, 3));
-    EXPECT_TRUE(window.staysOnTop());
+    EXPECT_TRUE(staysOnTop(window));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect before = window.geometry();
     EXPECT_TRUE(user32.SetWindowPos(window.hWnd(), platform::HWND_NOTOPMOST, 0, 0, 0, 0, 3));
     QApplication::processEvents();
-    EXPECT_FALSE(window.staysOnTop());
+    EXPECT_FALSE(staysOnTop(window));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.geometry(), before);
     EXPECT_FALSE(user32.SetWindowPos(window.hWnd() + 1, platform::HWND_TOPMOST, 0, 0, 0, 0, 3));

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using platform::qt::SingleInstance;
 namespace fs = std::filesystem;
@@ -60,6 +61,19 @@ protected:
 bool isRoot()
 {
     return ::geteuid() == 0;
+}
+
+// The lock files in a folder (through a link, in the folder it leads to).
+std::vector<fs::path> locksIn(const fs::path& folder)
+{
+    std::vector<fs::path> locks;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("quillet-") && name.ends_with(".lock"))
+            locks.push_back(entry.path());
+    }
+    return locks;
 }
 
 } // namespace
@@ -153,14 +167,20 @@ TEST_F(SingleInstanceTest, TheLockLiesInAFolderOfTheUsersOwn)
         SingleInstance first;
         EXPECT_FALSE(first.anotherIsRunning(program));
         ::umask(umask);
-        EXPECT_EQ(fs::path(first.lockFile()).parent_path(), row.lockFolder);
+        for (const fs::path& refused : {runtime, ownTemporary, ownHome}) {
+            if (refused == row.lockFolder)
+                break;
+            EXPECT_EQ(locksIn(refused), std::vector<fs::path>{}) << "a lock in a folder before the one it lies in";
+        }
+        const std::vector<fs::path> locks = locksIn(row.lockFolder);
+        ASSERT_EQ(locks.size(), 1u);
         struct stat folder {};
         ASSERT_EQ(::lstat(row.lockFolder.c_str(), &folder), 0);
         EXPECT_TRUE(S_ISDIR(folder.st_mode));
         EXPECT_EQ(folder.st_mode & 07777, 0700u);
         EXPECT_EQ(folder.st_uid, ::geteuid());
         struct stat lock {};
-        ASSERT_EQ(::lstat(first.lockFile().c_str(), &lock), 0);
+        ASSERT_EQ(::lstat(locks.front().c_str(), &lock), 0);
         EXPECT_EQ(lock.st_mode & 07777, 0600u) << "the next copy of this user can open it";
         SingleInstance second;
         EXPECT_TRUE(second.anotherIsRunning(program)) << "copies of this user find each other there";
@@ -171,6 +191,8 @@ TEST_F(SingleInstanceTest, TheLockLiesInAFolderOfTheUsersOwn)
         fs::permissions(runtime, fs::perms::owner_all);
         for (const fs::path& made : {ownTemporary, root / "runtime-link", home / ".cache"})
             fs::remove_all(made);
+        for (const fs::path& leftOver : locksIn(runtime))
+            fs::remove(leftOver);
     }
 }
 
