@@ -1,4 +1,3 @@
-
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/runtime_error.h"
