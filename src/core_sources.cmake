@@ -12,6 +12,7 @@ set(QUILLET_CORE_SOURCES
   platform/menus.h
   platform/message_box.h
   platform/printer.h
+  platform/printer_state.h
   platform/runtime.h
   platform/runtime_error.cpp platform/runtime_error.h
   platform/screen.h

@@ -16,7 +16,7 @@
 // else is done for it, and takes the document when it ends; a document cut short never reaches
 // it.
 
-#include "platform/printer.h"
+#include "platform/printer_state.h"
 
 #include <QList>
 #include <QMarginsF>
@@ -33,23 +33,13 @@ namespace platform::qt {
 class PdfDestination;
 class PdfDocument;
 
-class QtPrinter : public platform::Printer {
+class QtPrinter : public platform::PrinterState {
 public:
     // The destination outlives the printer.
     explicit QtPrinter(PdfDestination& destination);
     ~QtPrinter() override;
     QtPrinter(const QtPrinter&) = delete;
     QtPrinter& operator=(const QtPrinter&) = delete;
-
-    // The face name reads back as it was set, whichever face prints it.
-    std::u16string fontName() const override { return fontName_; }
-    void setFontName(const std::u16string& name) override { fontName_ = name; }
-    float fontSize() const override { return fontSize_; }
-    void setFontSize(float points) override { fontSize_ = points; }
-    bool fontBold() const override { return fontBold_; }
-    void setFontBold(bool bold) override { fontBold_ = bold; }
-    void setMarginColumns(int columns) override { marginColumns_ = columns; }
-    int page() const override { return page_; }
 
     void printLine(std::u16string_view text) override;
     void newPage() override;
@@ -77,11 +67,6 @@ private:
     QMarginsF margins_; // points
     std::vector<std::unique_ptr<Face>> faces_;
     std::vector<PaperRow> rows_; // of the page being printed
-    std::u16string fontName_ = u"Courier New";
-    float fontSize_ = 10;
-    bool fontBold_ = false;
-    int marginColumns_ = 0;
-    int page_ = 1;
 };
 
 } // namespace platform::qt
