@@ -22,6 +22,12 @@ struct Window {
     {
         window.buildMenuBar(form.menuDesign());
     }
+    // Started on a notes file of these bytes.
+    explicit Window(const QByteArray& notes) : Window()
+    {
+        desktop.writeNotes(notes.toStdString());
+        form.Form_Load();
+    }
     fakes::Desktop desktop;
     platform::EventDelivery delivery{desktop.app, desktop.messageBox};
     platform::qt::QtMainWindow window{delivery};
@@ -44,9 +50,7 @@ void plainWriteAndSync(benchmark::State& state)
 void saveFromWindow(benchmark::State& state)
 {
     const QByteArray& bytes = bench::notesBytes(state.range(0));
-    Window w;
-    w.desktop.writeNotes(bytes.toStdString());
-    w.form.Form_Load();
+    Window w(bytes);
     for (auto _ : state)
         w.form.mnuSave_Click();
     if (w.desktop.notes() != bytes.toStdString())
@@ -58,9 +62,7 @@ void saveFromWindow(benchmark::State& state)
 void textOutOfBox(benchmark::State& state)
 {
     const QByteArray& bytes = bench::notesBytes(state.range(0));
-    Window w;
-    w.desktop.writeNotes(bytes.toStdString());
-    w.form.Form_Load();
+    Window w(bytes);
     for (auto _ : state)
         benchmark::DoNotOptimize(w.window.text1().text().data());
     state.SetBytesProcessed(state.iterations() * bytes.size());
@@ -70,9 +72,7 @@ void textOutOfBox(benchmark::State& state)
 void rawTextOfDocument(benchmark::State& state)
 {
     const QByteArray& bytes = bench::notesBytes(state.range(0));
-    Window w;
-    w.desktop.writeNotes(bytes.toStdString());
-    w.form.Form_Load();
+    Window w(bytes);
     for (auto _ : state)
         benchmark::DoNotOptimize(w.window.text1().document()->toRawText().constData());
     state.SetBytesProcessed(state.iterations() * bytes.size());
@@ -86,9 +86,7 @@ void startWithNotes(benchmark::State& state)
     if (loneCr)
         bytes.replace("\r\n", "\r");
     for (auto _ : state) {
-        Window w;
-        w.desktop.writeNotes(bytes.toStdString());
-        w.form.Form_Load();
+        Window w(bytes);
         w.window.show();
         QApplication::processEvents();
     }

@@ -35,12 +35,9 @@ std::u16string joinLines(std::u16string_view fileText, std::u16string_view lineB
     platform::LineReader file(fileText);
     while (!file.atEnd()) {
         const std::u16string_view line = file.readLine();
-        if (!text.empty()) {
+        if (!text.empty())
             text += lineBreak;
-            text += line;
-        }
-        if (text.empty())
-            text += line;
+        text += line;
     }
     return text;
 }
@@ -55,7 +52,7 @@ std::u16string textFromFileText(std::u16string fileText, std::u16string_view lin
     while (std::u16string_view(fileText).substr(firstLine, 2) == u"\r\n")
         firstLine += 2;
     fileText.erase(0, firstLine);
-    if (fileText.size() >= 2 && fileText.compare(fileText.size() - 2, 2, u"\r\n") == 0)
+    if (fileText.ends_with(u"\r\n"))
         fileText.resize(fileText.size() - 2);
     return fileText;
 }

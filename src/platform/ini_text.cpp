@@ -34,16 +34,6 @@ std::u16string hexText(unsigned value, std::size_t digits, bool upperCase)
     return text;
 }
 
-bool startsWith(std::u16string_view text, std::u16string_view start)
-{
-    return text.substr(0, start.size()) == start;
-}
-
-bool endsWith(std::u16string_view text, std::u16string_view end)
-{
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 // ASCII letters alike in either case; other characters only as themselves.
 bool equalsIgnoringCase(std::u16string_view text, std::u16string_view ascii)
 {
@@ -115,7 +105,7 @@ void appendValue(std::u16string& ini, const std::u16string& value)
     std::u16string text = value;
     if (value.find(u'\0') != std::u16string::npos)
         text = u"@String(" + value + u')';
-    else if (startsWith(value, u"@"))
+    else if (value.starts_with(u"@"))
         text.insert(text.begin(), u'@');
     std::u16string escaped;
     bool needsQuotes = false;
@@ -151,7 +141,7 @@ void appendValue(std::u16string& ini, const std::u16string& value)
             }
         }
     }
-    if (needsQuotes || startsWith(escaped, u" ") || endsWith(escaped, u" "))
+    if (needsQuotes || escaped.starts_with(u" ") || escaped.ends_with(u" "))
         escaped = u'"' + escaped + u'"';
     ini += escaped;
 }
@@ -269,15 +259,15 @@ std::optional<std::u16string> valueFromIni(std::u16string_view ini)
 {
     const std::vector<std::u16string> items = valueItemsFromIni(ini);
     std::u16string value = joined(items, u',');
-    if (items.size() != 1 || !startsWith(value, u"@"))
+    if (items.size() != 1 || !value.starts_with(u"@"))
         return value;
     if (value == u"@Invalid()")
         return std::nullopt;
-    if (startsWith(value, u"@@"))
+    if (value.starts_with(u"@@"))
         value.erase(0, 1);
-    else if (startsWith(value, u"@String(") && endsWith(value, u")"))
+    else if (value.starts_with(u"@String(") && value.ends_with(u")"))
         value = value.substr(8, value.size() - 9);
-    else if (startsWith(value, u"@ByteArray(") && endsWith(value, u")"))
+    else if (value.starts_with(u"@ByteArray(") && value.ends_with(u")"))
         value = value.substr(11, value.size() - 12);
     return value;
 }
@@ -292,9 +282,9 @@ IniValues parseIniText(std::u16string_view text)
         const std::size_t lf = std::min(text.find(u'\n', from), text.size());
         const std::u16string_view line = trimmedLine(text.substr(from, lf - from));
         from = lf + 1;
-        if (line.empty() || startsWith(line, u";") || startsWith(line, u"#"))
+        if (line.empty() || line.starts_with(u";") || line.starts_with(u"#"))
             continue;
-        if (startsWith(line, u"[")) {
+        if (line.starts_with(u"[")) {
             const std::size_t close = std::min(line.find(u']'), line.size());
             const std::u16string_view name = trimmedLine(line.substr(1, close - 1));
             if (equalsIgnoringCase(name, u"General"))
