@@ -184,7 +184,7 @@ TextEncoding encodingToWrite(std::initializer_list<std::u16string_view> parts, T
 TextEncoder::TextEncoder(TextEncoding encoding) : encoding_(encoding) {}
 
 // A surrogate left unpaired is written as U+FFFD. One that ends a piece waits for the next
-// piece, which may begin with the other half of its pair; after the last piece it is dropped.
+// piece, which may begin with the other half of its pair, or for finish().
 std::string TextEncoder::encodeUtf8(std::u16string_view piece)
 {
     std::string bytes;
@@ -234,6 +234,14 @@ std::string TextEncoder::encode(std::u16string_view piece)
     return {};
 }
 
+std::string TextEncoder::finish()
+{
+    std::string bytes;
+    if (std::exchange(pendingSurrogate_, 0))
+        appendUtf8(bytes, replacement);
+    return bytes;
+}
+
 std::int64_t TextEncoder::encodedSize(std::initializer_list<std::u16string_view> parts) const
 {
     std::int64_t size = isUtf16(encoding_) ? 2 : 0;
@@ -258,7 +266,10 @@ std::int64_t TextEncoder::encodedSize(std::initializer_list<std::u16string_view>
 EncodedText encodeText(std::u16string_view text, TextEncoding known)
 {
     const TextEncoding encoding = encodingToWrite({text}, known);
-    return {TextEncoder(encoding).encode(text), encoding};
+    TextEncoder encoder(encoding);
+    std::string bytes = encoder.encode(text);
+    bytes += encoder.finish();
+    return {std::move(bytes), encoding};
 }
 
 Utf8Prefix decodeUtf8Prefix(std::string_view bytes, char16_t* out)

@@ -40,6 +40,8 @@ public:
     // The caller has made sure, with encodingToWrite(), that the encoding holds the text.
     explicit TextEncoder(TextEncoding encoding);
     std::string encode(std::u16string_view piece);
+    // What the text still holds after its last piece: a surrogate that ended it, unpaired.
+    std::string finish();
     // The number of bytes encode() gives for the text, mark included, before any piece is
     // encoded; for UTF-8 with an unpaired surrogate, which it cannot hold, a few more.
     std::int64_t encodedSize(std::initializer_list<std::u16string_view> parts) const;

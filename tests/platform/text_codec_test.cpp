@@ -181,8 +181,8 @@ TEST(TextCodec, BytesNotInTheKnownEncodingAreReadAsWindows1252)
     }
 }
 
-// A text is written piece by piece; the pieces make one text with one mark, and the size told
-// beforehand is the size written, or more, never less.
+// A text is written piece by piece; the pieces make one text with one mark, of the size told
+// beforehand.
 TEST(TextCodec, PiecesMakeOneTextWithOneMarkOfTheToldSize)
 {
     const std::u16string high(1, char16_t(0xd83d)), low(1, char16_t(0xde00));
@@ -207,17 +207,15 @@ TEST(TextCodec, PiecesMakeOneTextWithOneMarkOfTheToldSize)
             std::string bytes;
             for (const std::u16string_view part : parts)
                 bytes += encoder.encode(part);
+            bytes += encoder.finish();
             EXPECT_EQ(hex(bytes), hex(platform::encodeText(whole, encoding).bytes));
-            // UTF-8 cannot hold an unpaired surrogate: it is written as less than it was told.
-            if (encoding == TextEncoding::Utf8 && whole.size() == 3 && whole[0] == high[0])
-                EXPECT_GE(told, std::int64_t(bytes.size()));
-            else
-                EXPECT_EQ(told, std::int64_t(bytes.size()));
+            EXPECT_EQ(told, std::int64_t(bytes.size()));
         }
     }
 }
 
-// In UTF-8 a surrogate with no other half is U+FFFD; a pair split between two pieces is whole.
+// In UTF-8 a surrogate with no other half is U+FFFD, also one that ends the text; a pair split
+// between two pieces is whole.
 TEST(TextCodec, Utf8WritesAnUnpairedSurrogateAsTheReplacementCharacter)
 {
     const std::u16string high(1, char16_t(0xd83d)), low(1, char16_t(0xde00));
@@ -230,6 +228,8 @@ TEST(TextCodec, Utf8WritesAnUnpairedSurrogateAsTheReplacementCharacter)
         {{high, u"", low}, "\xf0\x9f\x98\x80"},
         {{high, u"a"}, "\xef\xbf\xbd" "a"},
         {{low, low + u"\r\n"}, "\xef\xbf\xbd\xef\xbf\xbd\r\n"},
+        {{u"a" + high}, "a\xef\xbf\xbd"},
+        {{u"a", low}, "a\xef\xbf\xbd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(hex(c.bytes));
@@ -237,6 +237,7 @@ TEST(TextCodec, Utf8WritesAnUnpairedSurrogateAsTheReplacementCharacter)
         std::string bytes;
         for (const std::u16string& part : c.parts)
             bytes += encoder.encode(part);
+        bytes += encoder.finish();
         EXPECT_EQ(hex(bytes), hex(c.bytes));
     }
 }

@@ -175,6 +175,9 @@ TEST_F(TextFile, SavesThePartsInOneEncodingEvenWhenACharacterFallsBetweenPieces)
     EXPECT_EQ(platform::saveTextAtomically(file, {u"caf\u00e9 \u20ac", u"\r\n"}, platform::TextEncoding::Windows1252),
               platform::TextEncoding::Windows1252);
     EXPECT_EQ(platform::readFileBytes(file), std::string("caf\xe9 \x80\r\n"));
+    // A surrogate with no other half at the very end is written as U+FFFD, not left out.
+    platform::saveTextAtomically(file, {u"a", std::u16string(1, char16_t(0xd83d))}, platform::TextEncoding::Utf8);
+    EXPECT_EQ(platform::readFileBytes(file), std::string("a\xef\xbf\xbd"));
 }
 
 TEST_F(TextFile, FailuresNameTheFileAndTheReason)

@@ -69,7 +69,9 @@ int writeText(int fd, std::initializer_list<std::u16string_view> parts, TextEnco
             at += piece;
         } while (at < part.size());
     }
-    return 0;
+    const std::string rest = encoder.finish();
+    written += std::int64_t(rest.size());
+    return writeAll(fd, rest.data(), std::int64_t(rest.size()));
 }
 
 std::u16string_view kindOf(mode_t mode)

@@ -29,6 +29,7 @@ TextEncoding saveTextAtomically(std::u16string_view path, std::initializer_list<
     bytes.reserve(std::size_t(encoder.encodedSize(parts)));
     for (const std::u16string_view part : parts)
         bytes += encoder.encode(part);
+    bytes += encoder.finish();
     win32::replaceFileAtomically(std::u16string(path), {bytes});
     return encoding;
 }
