@@ -6,9 +6,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/print_lib.sh"
 start_desktop
 start_print_system
-add_pdf_printer QuilletPDF
-cupsenable QuilletPDF
-cupsaccept QuilletPDF
+add_ready_pdf_printer QuilletPDF
 
 # With 40 lines per page and the wrap at column 60: 39 short lines and one that wraps into three
 # fill the first page with 42 lines; the next 40 lines fill the second, and as the last line
@@ -21,15 +19,6 @@ write_settings LinesPerPage=40 WordWrapPos=60
 } >"$notes_file"
 want_lines='43 41 1'
 spool_file=$program_dir/\$quillet.tmp
-
-# The number of lines with text on each page, in order.
-lines_per_page() {
-    local page have=()
-    for ((page = 1; page <= $(pdf_pages "$1"); page++)); do
-        have+=("$(pdftotext -f "$page" -l "$page" -layout "$1" - | tr -d '\f' | grep -c '[^[:space:]]')")
-    done
-    echo "${have[*]}"
-}
 
 start_quillet
 id=$(wait_for_window "$quillet_pid" Quillet)

@@ -136,6 +136,15 @@ pdf_pages() {
     pdfinfo "$1" | sed -n 's/^Pages: *//p'
 }
 
+# The number of lines with text on each page, in order.
+lines_per_page() {
+    local page have=()
+    for ((page = 1; page <= $(pdf_pages "$1"); page++)); do
+        have+=("$(pdftotext -f "$page" -l "$page" -layout "$1" - | tr -d '\f' | grep -c '[^[:space:]]')")
+    done
+    echo "${have[*]}"
+}
+
 # The words of a page of a PDF file with their boxes in points from the top left, one
 # "xMin yMin xMax yMax word" a line.
 word_boxes() {

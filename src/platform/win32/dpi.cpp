@@ -18,6 +18,8 @@ Function* shcoreFunction(const char* name)
                   : nullptr;
 }
 
+} // namespace
+
 unsigned systemDpi()
 {
     HDC screen = GetDC(nullptr);
@@ -25,8 +27,6 @@ unsigned systemDpi()
     ReleaseDC(nullptr, screen);
     return dpi > 0 ? unsigned(dpi) : 96;
 }
-
-} // namespace
 
 unsigned windowDpi(HWND window)
 {

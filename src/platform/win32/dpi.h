@@ -8,6 +8,8 @@
 
 namespace platform::win32 {
 
+// The resolution of the screen as a whole, which the system's metrics are in.
+unsigned systemDpi();
 unsigned windowDpi(HWND window);
 // The resolution of the monitor that holds the point, for a window not made yet.
 unsigned dpiAt(POINT point);

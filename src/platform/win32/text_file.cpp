@@ -3,9 +3,7 @@
 
 #include "platform/text_file.h"
 
-#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_files.h"
-#include "platform/win32/windows_api.h"
 
 namespace platform {
 
@@ -34,10 +32,11 @@ TextEncoding saveTextAtomically(std::u16string_view path, std::initializer_list<
     return encoding;
 }
 
+// The system's attributes are the entry's own, a link's included, so an entry that is no folder
+// is what both ask for.
 bool fileEntryExists(std::u16string_view path)
 {
-    const DWORD attributes = GetFileAttributesW(win32::wideText(std::u16string(path)));
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return fileExists(path);
 }
 
 void deleteFile(std::u16string_view path)

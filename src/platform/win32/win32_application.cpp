@@ -7,25 +7,34 @@
 
 namespace platform::win32 {
 
-std::u16string executableFolder()
+namespace {
+
+// The executable's full path, however long.
+std::wstring executablePath()
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
         if (length < path.size()) {
             path.resize(length);
-            break;
+            return path;
         }
         path.resize(path.size() * 2); // cut short: the path is longer than the buffer
     }
+}
+
+} // namespace
+
+std::u16string executableFolder()
+{
+    const std::wstring path = executablePath();
     const std::size_t slash = path.find_last_of(L'\\');
     return fromWide(path.substr(0, slash == std::wstring::npos ? 0 : slash));
 }
 
 Version executableVersion()
 {
-    std::wstring path(MAX_PATH, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
+    const std::wstring path = executablePath();
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
     std::vector<unsigned char> block(size);

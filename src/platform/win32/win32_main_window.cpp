@@ -105,11 +105,12 @@ void Win32MainWindow::buildMenuBar(const std::vector<MenuEntry>& design)
 // As designed, the client area below the menu bar is placed, and the frame comes around it.
 void Win32MainWindow::placeAsDesigned()
 {
-    const double tpp = twipsPerPixel(windowDpi(window_));
+    const unsigned dpi = windowDpi(window_);
+    const double tpp = twipsPerPixel(dpi);
     RECT client{twipsToPixels(designClientLeft, tpp), twipsToPixels(designClientTop, tpp), 0, 0};
     client.right = client.left + twipsToPixels(designClientWidth, tpp);
     client.bottom = client.top + twipsToPixels(designClientHeight, tpp);
-    const RECT outer = frameAround(client, windowStyle, 0, true, windowDpi(window_));
+    const RECT outer = frameAround(client, windowStyle, 0, true, dpi);
     place(outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top);
 }
 

@@ -39,9 +39,7 @@ Win32TextBox::Win32TextBox(HWND parent)
     const LOGFONTW initial = messageFont();
     fontName_ = fromWide(initial.lfFaceName, std::wcslen(initial.lfFaceName));
     // The metrics' height is in the system resolution's pixels.
-    HDC screen = GetDC(nullptr);
-    fontSize_ = float(std::abs(initial.lfHeight)) * 72.0f / float(GetDeviceCaps(screen, LOGPIXELSY));
-    ReleaseDC(nullptr, screen);
+    fontSize_ = float(std::abs(initial.lfHeight)) * 72.0f / float(systemDpi());
     applyFont();
 }
 
@@ -124,6 +122,11 @@ void Win32TextBox::dpiChanged()
     applyFont();
 }
 
+double Win32TextBox::perPixel() const
+{
+    return twipsPerPixel(windowDpi(edit_));
+}
+
 SIZE Win32TextBox::pixelSize() const
 {
     RECT frame{};
@@ -139,22 +142,22 @@ void Win32TextBox::resize(int widthPixels, int heightPixels)
 
 float Win32TextBox::height() const
 {
-    return pixelsToTwips(pixelSize().cy, twipsPerPixel(windowDpi(edit_)));
+    return pixelsToTwips(pixelSize().cy, perPixel());
 }
 
 float Win32TextBox::width() const
 {
-    return pixelsToTwips(pixelSize().cx, twipsPerPixel(windowDpi(edit_)));
+    return pixelsToTwips(pixelSize().cx, perPixel());
 }
 
 void Win32TextBox::setHeight(float twips)
 {
-    resize(pixelSize().cx, twipsToPixels(twips, twipsPerPixel(windowDpi(edit_))));
+    resize(pixelSize().cx, twipsToPixels(twips, perPixel()));
 }
 
 void Win32TextBox::setWidth(float twips)
 {
-    resize(twipsToPixels(twips, twipsPerPixel(windowDpi(edit_))), pixelSize().cy);
+    resize(twipsToPixels(twips, perPixel()), pixelSize().cy);
 }
 
 std::u16string Win32TextBox::selText() const

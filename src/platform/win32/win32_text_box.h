@@ -42,6 +42,7 @@ private:
     void applyFont();
     void resize(int widthPixels, int heightPixels);
     SIZE pixelSize() const;
+    double perPixel() const;
 
     HWND edit_;
     HBRUSH background_;

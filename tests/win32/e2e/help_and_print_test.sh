@@ -3,9 +3,7 @@
 source "$(dirname "$0")/wine_lib.sh"
 source "$(dirname "$0")/../../e2e/print_lib.sh"
 start_print_system
-add_pdf_printer QuilletPDF
-cupsenable QuilletPDF
-cupsaccept QuilletPDF
+add_ready_pdf_printer QuilletPDF
 start_desktop
 start_wine
 # 130 lines at the 60 lines a page that an empty store gives: three pages.

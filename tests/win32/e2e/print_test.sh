@@ -10,15 +10,6 @@ add_ready_pdf_printer QuilletPDF
 # The prefix finds the print system's printers when it is made.
 start_wine
 
-# The number of lines with text on each page, in order.
-lines_per_page() {
-    local page have=()
-    for ((page = 1; page <= $(pdf_pages "$1"); page++)); do
-        have+=("$(pdftotext -f "$page" -l "$page" -layout "$1" - | tr -d '\f' | grep -c '[^[:space:]]')")
-    done
-    echo "${have[*]}"
-}
-
 wine "$print_probe" 40 100 >"$work/probe.log" 2>&1 || fail "the probe failed: $(cat "$work/probe.log")"
 wait_for_pdfs 1
 pdf=$(printed_pdfs)
