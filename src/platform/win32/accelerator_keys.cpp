@@ -61,5 +61,4 @@ std::optional<ACCEL> acceleratorFor(std::string_view keys, WORD command)
     return ACCEL{flags, *key, command};
 }
 
-
 } // namespace platform::win32

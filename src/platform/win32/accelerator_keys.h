@@ -11,5 +11,4 @@ namespace platform::win32 {
 // Empty for a text that names no key.
 std::optional<ACCEL> acceleratorFor(std::string_view keys, WORD command);
 
-
 } // namespace platform::win32

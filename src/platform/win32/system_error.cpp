@@ -6,15 +6,6 @@
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
-std::u16string fromUtf8(std::string_view text)
-{
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::u16string wide(std::size_t(size > 0 ? size : 0), u'\0');
-    if (size > 0)
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()),
-                            reinterpret_cast<wchar_t*>(wide.data()), size);
-    return wide;
-}
 
 void fail(std::u16string message)
 {

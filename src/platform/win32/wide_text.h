@@ -29,7 +29,4 @@ inline std::u16string fromWide(const std::wstring& text)
     return fromWide(text.data(), text.size());
 }
 
-// A text of this program's own, in UTF-8 in the source (menu captions, key names).
-std::u16string fromUtf8(std::string_view text);
-
 } // namespace platform::win32

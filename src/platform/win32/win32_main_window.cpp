@@ -1,5 +1,6 @@
 #include "platform/win32/win32_main_window.h"
 
+#include "platform/text_codec.h"
 #include "platform/win32/accelerator_keys.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/wide_text.h"
@@ -8,6 +9,12 @@
 
 namespace platform::win32 {
 namespace {
+
+// A text of this program's own, in UTF-8 in the source (menu captions, key names).
+std::u16string programText(std::string_view text)
+{
+    return platform::decodeText(text, platform::TextEncoding::Utf8);
+}
 
 constexpr wchar_t windowClass[] = L"Quillet";
 constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW;
@@ -67,7 +74,7 @@ void Win32MainWindow::buildMenuBar(const std::vector<MenuEntry>& design)
         const MenuEntry& row = design[i];
         open.resize(std::size_t(row.depth));
         HMENU parent = row.depth == 0 ? bar : open.back();
-        std::u16string caption = fromUtf8(row.caption);
+        std::u16string caption = programText(row.caption);
         const bool hasSubmenu = i + 1 < design.size() && design[i + 1].depth > row.depth;
         if (hasSubmenu) {
             HMENU submenu = CreatePopupMenu();
@@ -81,7 +88,7 @@ void Win32MainWindow::buildMenuBar(const std::vector<MenuEntry>& design)
         }
         const WORD command = WORD(firstCommand + i);
         if (*row.shortcut != '\0')
-            caption += u'\t' + fromUtf8(row.shortcut);
+            caption += u'\t' + programText(row.shortcut);
         AppendMenuW(parent, MF_STRING, command, wideText(caption));
         for (const char* shortcut : {row.shortcut, row.extraShortcut}) {
             if (*shortcut == '\0')
@@ -93,7 +100,7 @@ void Win32MainWindow::buildMenuBar(const std::vector<MenuEntry>& design)
         }
         if (row.click)
             commands_[command] = row.click;
-        items_[fromUtf8(row.name)] = command;
+        items_[programText(row.name)] = command;
     }
     SetMenu(window_, bar);
     if (accelerators_)
