@@ -188,9 +188,9 @@ check_never_shown() {
     [ ! -e "$work/shown.$1" ] || fail "process $1 showed a window titled '$2'"
 }
 
-# The clipboard's plain text, as another program reads it.
+# The clipboard's plain text, as another program reads it (or that of the selection named).
 clipboard() {
-    xclip -o -selection clipboard 2>/dev/null
+    xclip -o -selection "${1:-clipboard}" 2>/dev/null
 }
 
 # Another program owns the clipboard with this text (printf %b text) until something else

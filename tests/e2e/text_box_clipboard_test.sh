@@ -9,19 +9,8 @@ start_quillet
 id=$(wait_for_window "$quillet_pid" Quillet)
 menu_bar=$(menu_bar_height "$id" "$quillet_pid")
 
-clipboard() {
-    xclip -o -selection "${1:-clipboard}" 2>/dev/null
-}
-
 targets() {
     xclip -o -selection "${1:-clipboard}" -t TARGETS 2>/dev/null | sort
-}
-
-offer() {
-    offered=$(printf '%b' "$1")
-    printf '%s' "$offered" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
-    started_pids+=($!)
-    wait_until "xclip to own the clipboard" eval '[ "$(clipboard)" = "$offered" ]'
 }
 
 # Opens the text box's context menu over its first line and presses the keys in it.
