@@ -331,6 +331,16 @@ wait_for_change() {
     wait_until "$file to change" eval '[ "$(file_stamp "$file")" != "$before" ]'
 }
 
+# Saves with F2 in the window and fails unless the notes file then holds exactly the bytes given
+# as printf %b text.
+save_expecting() {
+    local id=$1 before
+    before=$(file_stamp "$notes_file")
+    send_keys "$id" F2
+    wait_for_change "$notes_file" "$before"
+    expect_bytes "$notes_file" "$2"
+}
+
 # A file's bytes as one line, with CR and LF written \r and \n (for messages).
 bytes_of() {
     sed -z 's/\\/\\\\/g; s/\r/\\r/g; s/\n/\\n/g' "$1"

@@ -24,14 +24,6 @@ context_menu() {
     wait_until "the context menu to close" window_gone "$menu"
 }
 
-save_expecting() {
-    local before
-    before=$(file_stamp "$notes_file")
-    send_keys "$id" F2
-    wait_for_change "$notes_file" "$before"
-    expect_bytes "$notes_file" "$1"
-}
-
 whole=$(printf 'alpha\rbeta\ngamma')
 send_keys "$id" ctrl+a ctrl+c
 wait_until "Edit > Copy's text" eval '[ "$(clipboard)" = "$whole" ]'
@@ -60,17 +52,17 @@ expect_as_edit_copy "the selection" primary
 
 offer 'X'
 send_keys "$id" ctrl+End shift+Insert
-save_expecting 'alpha\rbeta\r\ngammaX\r\n'
+save_expecting "$id" 'alpha\rbeta\r\ngammaX\r\n'
 offer 'Y'
 send_keys "$id" ctrl+End
 context_menu p
-save_expecting 'alpha\rbeta\r\ngammaXY\r\n'
+save_expecting "$id" 'alpha\rbeta\r\ngammaXY\r\n'
 
 send_keys "$id" ctrl+Home shift+Right shift+Right
 context_menu t
 wait_until "the cut text" eval '[ "$(clipboard)" = al ]'
-save_expecting 'pha\rbeta\r\ngammaXY\r\n'
+save_expecting "$id" 'pha\rbeta\r\ngammaXY\r\n'
 send_keys "$id" ctrl+Home shift+Right
 context_menu Up Up Return
 [ "$(clipboard)" = al ] || fail "the context menu's Delete changed the clipboard to [$(clipboard)]"
-save_expecting 'ha\rbeta\r\ngammaXY\r\n'
+save_expecting "$id" 'ha\rbeta\r\ngammaXY\r\n'
