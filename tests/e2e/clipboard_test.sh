@@ -11,17 +11,11 @@ wait_until "the copied text on the clipboard" eval '[ "$(clipboard)" = "$(printf
 
 offer 'from\nxclip'
 send_keys "$id" ctrl+End ctrl+v
-before=$(file_stamp "$notes_file")
-send_keys "$id" F2
-wait_for_change "$notes_file" "$before"
-expect_bytes "$notes_file" 'alpha beta\r\ngammafrom\r\nxclip\r\n'
+save_expecting "$id" 'alpha beta\r\ngammafrom\r\nxclip\r\n'
 
 # Cut keeps the removed text on the clipboard; Delete removes without touching it.
 send_keys "$id" ctrl+Home shift+End ctrl+x
 wait_until "the cut text on the clipboard" eval '[ "$(clipboard)" = "alpha beta" ]'
 send_keys "$id" shift+Down shift+Down shift+Delete
 [ "$(clipboard)" = "alpha beta" ] || fail "Delete changed the clipboard to [$(clipboard)]"
-before=$(file_stamp "$notes_file")
-send_keys "$id" F2
-wait_for_change "$notes_file" "$before"
-expect_bytes "$notes_file" 'xclip\r\n'
+save_expecting "$id" 'xclip\r\n'

@@ -11,14 +11,6 @@ expect_clipboard() {
     poll eval '[ "$(clipboard)" = "$want" ]' || fail "clipboard ($way): want [$want], have [$(clipboard)]"
 }
 
-expect_notes() {
-    local before
-    before=$(file_stamp "$notes_file")
-    send_keys "$id" F2
-    wait_for_change "$notes_file" "$before"
-    expect_bytes "$notes_file" "$1"
-}
-
 # The menu bar takes the keyboard in one of the ways ($way), the key is pressed, then Escape gives
 # the keyboard back to the text for the next selection.
 press_after_menu_bar() {
@@ -39,17 +31,17 @@ for way in alt "alt+e Escape"; do
     send_keys "$id" ctrl+Home shift+Right shift+Right shift+Right shift+Right shift+Right
     press_after_menu_bar ctrl+x
     expect_clipboard alpha
-    expect_notes ' beta\r\ngamma\r\n'
+    save_expecting "$id" ' beta\r\ngamma\r\n'
 
     offer kept
     send_keys "$id" ctrl+End
     press_after_menu_bar ctrl+x
     send_keys "$id" ctrl+x
-    expect_notes ' beta\r\ngamma\r\n'
+    save_expecting "$id" ' beta\r\ngamma\r\n'
     [ "$(clipboard)" = kept ] || fail "a Cut of nothing ($way) changed the clipboard to [$(clipboard)]"
 
     send_keys "$id" ctrl+Home shift+End
     type_text "$id" "alpha beta"
-    expect_notes 'alpha beta\r\ngamma\r\n'
+    save_expecting "$id" 'alpha beta\r\ngamma\r\n'
     ! windows_of "$quillet_pid" | grep -q ' dialog ' || fail "a message box showed ($way): $(windows_of "$quillet_pid")"
 done

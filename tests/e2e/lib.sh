@@ -188,9 +188,9 @@ check_never_shown() {
     [ ! -e "$work/shown.$1" ] || fail "process $1 showed a window titled '$2'"
 }
 
-# The clipboard's plain text, as another program reads it.
+# The clipboard's plain text, as another program reads it (or that of the selection named).
 clipboard() {
-    xclip -o -selection clipboard 2>/dev/null
+    xclip -o -selection "${1:-clipboard}" 2>/dev/null
 }
 
 # Another program owns the clipboard with this text (printf %b text) until something else
@@ -329,6 +329,16 @@ file_stamp() {
 wait_for_change() {
     local file=$1 before=$2
     wait_until "$file to change" eval '[ "$(file_stamp "$file")" != "$before" ]'
+}
+
+# Saves with F2 in the window and fails unless the notes file then holds exactly the bytes given
+# as printf %b text.
+save_expecting() {
+    local id=$1 before
+    before=$(file_stamp "$notes_file")
+    send_keys "$id" F2
+    wait_for_change "$notes_file" "$before"
+    expect_bytes "$notes_file" "$2"
 }
 
 # A file's bytes as one line, with CR and LF written \r and \n (for messages).

@@ -10,7 +10,4 @@ for key in Return shift+Return ctrl+Return shift+KP_Enter ctrl+shift+Return; do
     xdotool type --delay 20 "$key"
     xdotool key "$key"
 done
-before=$(file_stamp "$notes_file")
-send_keys "$id" F2
-wait_for_change "$notes_file" "$before"
-expect_bytes "$notes_file" 'K\xe4seReturn\r\nshift+Return\r\nctrl+Return\r\nshift+KP_Enter\r\nctrl+shift+Return\r\n\r\n'
+save_expecting "$id" 'K\xe4seReturn\r\nshift+Return\r\nctrl+Return\r\nshift+KP_Enter\r\nctrl+shift+Return\r\n\r\n'

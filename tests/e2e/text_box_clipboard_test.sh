@@ -9,19 +9,8 @@ start_quillet
 id=$(wait_for_window "$quillet_pid" Quillet)
 menu_bar=$(menu_bar_height "$id" "$quillet_pid")
 
-clipboard() {
-    xclip -o -selection "${1:-clipboard}" 2>/dev/null
-}
-
 targets() {
     xclip -o -selection "${1:-clipboard}" -t TARGETS 2>/dev/null | sort
-}
-
-offer() {
-    offered=$(printf '%b' "$1")
-    printf '%s' "$offered" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 &
-    started_pids+=($!)
-    wait_until "xclip to own the clipboard" eval '[ "$(clipboard)" = "$offered" ]'
 }
 
 # Opens the text box's context menu over its first line and presses the keys in it.
@@ -33,14 +22,6 @@ context_menu() {
     menu=$(menu_of "$quillet_pid")
     xdotool key "$@"
     wait_until "the context menu to close" window_gone "$menu"
-}
-
-save_expecting() {
-    local before
-    before=$(file_stamp "$notes_file")
-    send_keys "$id" F2
-    wait_for_change "$notes_file" "$before"
-    expect_bytes "$notes_file" "$1"
 }
 
 whole=$(printf 'alpha\rbeta\ngamma')
@@ -71,17 +52,17 @@ expect_as_edit_copy "the selection" primary
 
 offer 'X'
 send_keys "$id" ctrl+End shift+Insert
-save_expecting 'alpha\rbeta\r\ngammaX\r\n'
+save_expecting "$id" 'alpha\rbeta\r\ngammaX\r\n'
 offer 'Y'
 send_keys "$id" ctrl+End
 context_menu p
-save_expecting 'alpha\rbeta\r\ngammaXY\r\n'
+save_expecting "$id" 'alpha\rbeta\r\ngammaXY\r\n'
 
 send_keys "$id" ctrl+Home shift+Right shift+Right
 context_menu t
 wait_until "the cut text" eval '[ "$(clipboard)" = al ]'
-save_expecting 'pha\rbeta\r\ngammaXY\r\n'
+save_expecting "$id" 'pha\rbeta\r\ngammaXY\r\n'
 send_keys "$id" ctrl+Home shift+Right
 context_menu Up Up Return
 [ "$(clipboard)" = al ] || fail "the context menu's Delete changed the clipboard to [$(clipboard)]"
-save_expecting 'ha\rbeta\r\ngammaXY\r\n'
+save_expecting "$id" 'ha\rbeta\r\ngammaXY\r\n'

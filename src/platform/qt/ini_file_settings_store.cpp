@@ -23,6 +23,13 @@ std::u16string settingsKey(const std::u16string& section, const std::u16string& 
     return section + u'/' + key;
 }
 
+std::u16string valueOf(const IniValues& values, const std::u16string& section, const std::u16string& key,
+                       const std::u16string& defaultValue)
+{
+    const auto found = values.find(settingsKey(section, key));
+    return found == values.end() ? defaultValue : found->second;
+}
+
 // What a settings file holds; a file that is there but cannot be read holds no values and says
 // why it cannot be read.
 struct FileValues {
@@ -120,15 +127,19 @@ QString IniFileSettingsStore::fileFor(const QString& application) const
 std::u16string IniFileSettingsStore::read(const std::u16string& application, const std::u16string& section,
                                           const std::u16string& key, const std::u16string& defaultValue) const
 {
-    const IniValues values = valuesIn(fileFor(toQString(application))).values;
-    const auto found = values.find(settingsKey(section, key));
-    return found == values.end() ? defaultValue : found->second;
+    const QString file = fileFor(toQString(application));
+    if (!holding_)
+        return valueOf(valuesIn(file).values, section, key, defaultValue);
+    if (!held_ || held_->file != file)
+        held_ = HeldValues{file, valuesIn(file).values};
+    return valueOf(held_->values, section, key, defaultValue);
 }
 
 // The file is replaced whole, once, with every other value it held kept as its text.
 void IniFileSettingsStore::write(const std::u16string& application, const std::u16string& section,
                                  const std::vector<SettingsEntry>& entries)
 {
+    held_.reset();
     const QString file = fileFor(toQString(application));
     FileValues held = valuesIn(file);
     if (!held.unreadable.isEmpty())

@@ -12,9 +12,11 @@
 // not read) reads as holding no values and is never written over, so that a write to it fails
 // naming the file.
 
+#include "platform/ini_text.h"
 #include "platform/settings_store.h"
 
 #include <QString>
+#include <optional>
 
 namespace platform::qt {
 
@@ -33,8 +35,33 @@ public:
 
     QString fileFor(const QString& application) const;
 
+    // While one lives, the file is read at the first read only and its values serve the reads
+    // after it, so that a start reads its keys at one moment instead of the file once a key. A
+    // write, and the end of the hold, let the next read see the file again.
+    class Hold {
+    public:
+        explicit Hold(IniFileSettingsStore& store) : store_(store) { store_.holding_ = true; }
+        ~Hold()
+        {
+            store_.holding_ = false;
+            store_.held_.reset();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        IniFileSettingsStore& store_;
+    };
+
 private:
+    struct HeldValues {
+        QString file;
+        IniValues values;
+    };
+
     QString root_;
+    bool holding_ = false;
+    mutable std::optional<HeldValues> held_;
 };
 
 } // namespace platform::qt

@@ -59,8 +59,11 @@ int main(int /*argc*/, char* argv[])
 
     // A notes file that exists but cannot be read ends the program after its message, so that
     // nothing can later be saved over it.
-    if (!delivery.deliver([&form] { form.Form_Load(); }) || app.ended())
-        return app.ended() ? 0 : 1;
+    {
+        const platform::qt::IniFileSettingsStore::Hold oneReadOfTheSettings(settings);
+        if (!delivery.deliver([&form] { form.Form_Load(); }) || app.ended())
+            return app.ended() ? 0 : 1;
+    }
     window.show();
     return QApplication::exec();
 }

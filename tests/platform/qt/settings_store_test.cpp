@@ -286,6 +286,32 @@ TEST_F(SettingsFile, OneWriteStoresAllItsKeysAndTheLastOfOneKey)
     EXPECT_EQ(read("StayOnTop"), QString());
 }
 
+// A start reads the file once for all its keys; without a hold, after a write and after the hold,
+// a read sees the file as it is then.
+TEST_F(SettingsFile, AHoldReadsTheFileOnceAndAWriteOrItsEndShowsTheFileAgain)
+{
+    const auto replaceFile = [this](const QByteArray& text) {
+        QFile file(store.fileFor("Quillet"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    write("WindowTop", "300");
+    EXPECT_EQ(read("WindowTop"), QStringLiteral("300"));
+    replaceFile("[Screen%20Layout]\nWindowTop=1500\nFont=Courier New\n");
+    EXPECT_EQ(read("WindowTop"), QStringLiteral("1500")) << "without a hold every read sees the file";
+    {
+        const IniFileSettingsStore::Hold hold(store);
+        EXPECT_EQ(read("WindowTop"), QStringLiteral("1500"));
+        replaceFile("[Screen%20Layout]\nWindowTop=2000\nFont=Arial\n");
+        EXPECT_EQ(read("Font"), QStringLiteral("Courier New")) << "a hold reads the file once";
+        write("WindowLeft", "10");
+        EXPECT_EQ(read("Font"), QStringLiteral("Arial")) << "a write shows the file again";
+        EXPECT_EQ(read("WindowLeft"), QStringLiteral("10"));
+        replaceFile("[Screen%20Layout]\nWindowTop=2500\n");
+    }
+    EXPECT_EQ(read("WindowTop"), QStringLiteral("2500")) << "the end of a hold shows the file again";
+}
+
 // As the base directory convention has it, a relative $XDG_CONFIG_HOME is no configuration folder.
 TEST(SettingsLocation, IsAnAbsoluteXdgConfigHomeOrElseDotConfigInTheHomeFolder)
 {
