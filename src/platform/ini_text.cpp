@@ -290,7 +290,7 @@ IniValues parseIniText(std::u16string_view text)
             if (equalsIgnoringCase(name, u"General"))
                 section.clear();
             else if (equalsIgnoringCase(name, u"%General"))
-                section = u"General";
+                section = name.substr(1); // a section of that name, in its own letter case
             else
                 section = keyFromIni(name);
             continue;
@@ -309,7 +309,7 @@ IniValues parseIniText(std::u16string_view text)
 }
 
 // Each section in a [section] of its own; keys with no section go to [General], and a section
-// that is itself called General is written [%General].
+// that is itself called General, in any letter case, is written with a % before its name.
 std::u16string iniText(const IniValues& values)
 {
     std::map<std::u16string, IniValues> sections;
